@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+namespace common {
+
+inline const QString kGothicFamily = QStringLiteral("ＭＳ ゴシック");
+inline const QString kMinchoFamily = QStringLiteral("ＭＳ 明朝");
+
+// Maps the two Japanese families to installed fonts whose half-width
+// characters are exactly half as wide, so that columns of text line up.
+// Call once after the application object exists.
+void installFontSubstitutions();
+
+// Fonts named explicitly, so that shared ideographs take Japanese forms
+// whatever the locale.
+QFont gothicFont(qreal pointSize = 11);
+QFont minchoFont(qreal pointSize = 11);
+
+} // namespace common

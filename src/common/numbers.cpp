@@ -1,0 +1,51 @@
+#include "numbers.h"
+
+#include <QString>
+
+#include <limits>
+
+namespace common {
+
+int readNumber(QStringView text)
+{
+    qsizetype i = 0;
+    const auto skipBlanks = [&] {
+        while (i < text.size()
+               && (text[i] == u' ' || text[i] == u'\t' || text[i] == u'\r' || text[i] == u'\n'))
+            ++i;
+    };
+    skipBlanks();
+    bool negative = false;
+    if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) {
+        negative = text[i] == u'-';
+        ++i;
+    }
+    qint64 value = 0;
+    constexpr qint64 limit = std::numeric_limits<int>::max();
+    for (;;) {
+        skipBlanks();
+        if (i >= text.size() || text[i] < u'0' || text[i] > u'9')
+            break;
+        value = qMin(limit, value * 10 + (text[i].unicode() - u'0'));
+        ++i;
+    }
+    return static_cast<int>(negative ? -value : value);
+}
+
+int asciiDigits(QStringView text)
+{
+    const int value = readNumber(text);
+    if (value != 0)
+        return value;
+    QString rewritten;
+    rewritten.reserve(text.size());
+    for (QChar c : text) {
+        if (c >= QChar(0xFF10) && c <= QChar(0xFF19))
+            rewritten.append(QChar(u'0' + (c.unicode() - 0xFF10)));
+        else
+            rewritten.append(u'0');
+    }
+    return readNumber(rewritten);
+}
+
+} // namespace common

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QStringView>
+
+namespace common {
+
+// The leading decimal number of a text, blanks ignored; 0 when there is none.
+int readNumber(QStringView text);
+
+// Reads a typed answer: as readNumber, and when that gives 0, again with each
+// full-width digit taken as its digit and every other character as "0".
+int asciiDigits(QStringView text);
+
+} // namespace common

@@ -1,0 +1,62 @@
+#include "qtuiservices.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace common {
+namespace {
+
+UiServices *g_installed = nullptr;
+
+QMessageBox::Icon toQt(UiServices::Icon icon)
+{
+    switch (icon) {
+    case UiServices::Icon::Warning: return QMessageBox::Warning;
+    case UiServices::Icon::Information: return QMessageBox::Information;
+    case UiServices::Icon::Critical: return QMessageBox::Critical;
+    case UiServices::Icon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+} // namespace
+
+UiServices &UiServices::instance()
+{
+    static QtUiServices qtServices;
+    return g_installed ? *g_installed : qtServices;
+}
+
+void UiServices::install(UiServices *services)
+{
+    g_installed = services;
+}
+
+void QtUiServices::message(QWidget *parent, const QString &text, const QString &title, Icon icon)
+{
+    QMessageBox box(toQt(icon), title, text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+QString QtUiServices::ask(QWidget *parent, const QString &prompt, const QString &title,
+                          const QString &initial)
+{
+    bool ok = false;
+    const QString answer = QInputDialog::getText(parent, title, prompt, QLineEdit::Normal,
+                                                 initial, &ok);
+    return ok ? answer : QString();
+}
+
+void QtUiServices::beep()
+{
+    QApplication::beep();
+}
+
+void QtUiServices::setClipboardText(const QString &text)
+{
+    QGuiApplication::clipboard()->setText(text);
+}
+
+} // namespace common

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "uiservices.h"
+
+namespace common {
+
+class QtUiServices final : public UiServices
+{
+public:
+    void message(QWidget *parent, const QString &text, const QString &title, Icon icon) override;
+    QString ask(QWidget *parent, const QString &prompt, const QString &title,
+                const QString &initial) override;
+    void beep() override;
+    void setClipboardText(const QString &text) override;
+};
+
+} // namespace common

@@ -1,0 +1,140 @@
+#include "recordfile.h"
+
+#include "cp932.h"
+#include "numbers.h"
+
+#include <QFileInfo>
+
+namespace common {
+
+QString cutReading(QByteArrayView field)
+{
+    const qsizetype blank = field.indexOf(' ');
+    return cp932::decode(blank < 0 ? field : field.first(blank));
+}
+
+QString wholeReading(QByteArrayView field)
+{
+    return cp932::decode(field);
+}
+
+QString fullWidthReading(QByteArrayView field)
+{
+    QString text = cp932::decode(field);
+    if (text.size() < field.size())
+        text.append(QString(field.size() - text.size(), QLatin1Char(' ')));
+    return text;
+}
+
+QByteArray encodeField(QStringView text, int width)
+{
+    QByteArray bytes = cp932::encode(text);
+    if (bytes.size() > width) {
+        qsizetype end = 0;
+        while (end < bytes.size()) {
+            const int len = cp932::charLength(bytes, end);
+            if (end + len > width)
+                break;
+            end += len;
+        }
+        bytes.truncate(end);
+    }
+    if (bytes.size() < width)
+        bytes.append(QByteArray(width - bytes.size(), ' '));
+    return bytes;
+}
+
+qint16 readInt16(QByteArrayView bytes, qsizetype offset)
+{
+    if (offset < 0 || offset + 2 > bytes.size())
+        return 0;
+    const auto lo = static_cast<quint8>(bytes[offset]);
+    const auto hi = static_cast<quint8>(bytes[offset + 1]);
+    return static_cast<qint16>(static_cast<quint16>(lo | (hi << 8)));
+}
+
+void putInt16(QByteArray &bytes, qsizetype offset, qint16 value)
+{
+    if (bytes.size() < offset + 2)
+        bytes.resize(offset + 2, '\0');
+    const auto v = static_cast<quint16>(value);
+    bytes[offset] = static_cast<char>(v & 0xFF);
+    bytes[offset + 1] = static_cast<char>(v >> 8);
+}
+
+Record::Record(QByteArray bytes, int length, bool valid)
+    : m_bytes(std::move(bytes))
+    , m_length(length)
+    , m_valid(valid)
+{
+}
+
+QByteArray Record::field(int offset, int width) const
+{
+    QByteArray out = m_bytes.mid(offset, width);
+    if (out.size() < width)
+        out.append(QByteArray(width - out.size(), ' '));
+    return out;
+}
+
+int Record::number(int offset, int width) const
+{
+    return readNumber(wholeText(offset, width));
+}
+
+qint16 Record::int16(int offset) const
+{
+    return readInt16(m_bytes, offset);
+}
+
+RecordFile::RecordFile(const QString &path, int recordLength)
+    : m_file(std::make_unique<QFile>(path))
+    , m_recordLength(recordLength)
+{
+}
+
+RecordFile::~RecordFile() = default;
+
+bool RecordFile::open(Mode mode)
+{
+    if (!QFileInfo::exists(m_file->fileName())) {
+        QFile create(m_file->fileName());
+        if (!create.open(QIODevice::WriteOnly))
+            return false;
+    }
+    return m_file->open(mode == Mode::Read ? QIODevice::ReadOnly : QIODevice::ReadWrite);
+}
+
+bool RecordFile::isOpen() const
+{
+    return m_file->isOpen();
+}
+
+qint64 RecordFile::recordCount() const
+{
+    return m_recordLength > 0 ? m_file->size() / m_recordLength : 0;
+}
+
+Record RecordFile::read(qint64 number) const
+{
+    if (number < 1 || !m_file->isOpen())
+        return Record({}, m_recordLength, false);
+    const qint64 pos = (number - 1) * m_recordLength;
+    if (pos >= m_file->size() || !m_file->seek(pos))
+        return Record({}, m_recordLength);
+    return Record(m_file->read(m_recordLength), m_recordLength);
+}
+
+bool RecordFile::write(qint64 number, QByteArrayView bytes)
+{
+    if (number < 1 || !m_file->isOpen())
+        return false;
+    QByteArray record = bytes.first(qMin<qsizetype>(bytes.size(), m_recordLength)).toByteArray();
+    if (record.size() < m_recordLength)
+        record.append(QByteArray(m_recordLength - record.size(), ' '));
+    if (!m_file->seek((number - 1) * m_recordLength))
+        return false;
+    return m_file->write(record) == record.size() && m_file->flush();
+}
+
+} // namespace common

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QFile>
+#include <QString>
+
+#include <memory>
+
+namespace common {
+
+// The readings of a fixed-width CP932 text field.
+// Cut: up to, not including, the first half-width blank.
+QString cutReading(QByteArrayView field);
+// Whole: the field as stored, trailing blanks included.
+QString wholeReading(QByteArrayView field);
+// Full width: the whole reading padded with blanks to as many characters as
+// the field has bytes, so full-width text gains further blanks.
+QString fullWidthReading(QByteArrayView field);
+
+// Text as a field of `width` bytes: blank-padded, cut on a character boundary.
+QByteArray encodeField(QStringView text, int width);
+
+qint16 readInt16(QByteArrayView bytes, qsizetype offset);
+void putInt16(QByteArray &bytes, qsizetype offset, qint16 value);
+
+// One record as read. A record past the end of its file (or the part of one
+// that lies past it) reads as blanks in text fields and 0 in number fields.
+class Record
+{
+public:
+    Record() = default;
+    Record(QByteArray bytes, int length, bool valid = true);
+
+    bool isValid() const { return m_valid; }
+    int length() const { return m_length; }
+
+    QByteArray field(int offset, int width) const;
+    QString cutText(int offset, int width) const { return cutReading(field(offset, width)); }
+    QString wholeText(int offset, int width) const { return wholeReading(field(offset, width)); }
+    QString fullWidthText(int offset, int width) const
+    {
+        return fullWidthReading(field(offset, width));
+    }
+    // A text field read as a number (digits stored as text).
+    int number(int offset, int width) const;
+    qint16 int16(int offset) const;
+
+private:
+    QByteArray m_bytes; // as read; may be shorter than m_length
+    int m_length = 0;
+    bool m_valid = false;
+};
+
+// A file of fixed-length records numbered from 1, without header.
+class RecordFile
+{
+public:
+    enum class Mode { Read, ReadWrite };
+
+    RecordFile(const QString &path, int recordLength);
+    ~RecordFile();
+    RecordFile(const RecordFile &) = delete;
+    RecordFile &operator=(const RecordFile &) = delete;
+
+    // A missing file is created empty.
+    bool open(Mode mode = Mode::Read);
+    bool isOpen() const;
+    int recordLength() const { return m_recordLength; }
+    // Whole records in the file.
+    qint64 recordCount() const;
+
+    // Record numbers below 1 are no records: the result is not valid.
+    Record read(qint64 number) const;
+    bool write(qint64 number, QByteArrayView bytes);
+
+private:
+    std::unique_ptr<QFile> m_file;
+    int m_recordLength;
+};
+
+} // namespace common

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QByteArray>
+#include <QSaveFile>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+namespace common {
+
+// A CP932 text file read line by line. The whole file is read when it is
+// opened, so no handle stays open while a command works through the lines.
+// A line ends at CR LF or at a bare LF; lines come back exactly as stored.
+class TextReader
+{
+public:
+    TextReader() = default;
+    explicit TextReader(QByteArray contents);
+
+    bool open(const QString &path);
+    bool atEnd() const { return m_pos >= m_data.size(); }
+    QString readLine();
+    QByteArrayView readRawLine();
+
+    const QByteArray &contents() const { return m_data; }
+
+private:
+    QByteArray m_data;
+    qsizetype m_pos = 0;
+};
+
+// Every line of a text file; no value when the file cannot be read.
+std::optional<QStringList> readTextLines(const QString &path);
+
+// Writes a CP932 text file with CR LF line ends. Nothing replaces the target
+// until commit() succeeds, so a failed write leaves an older file untouched.
+class TextWriter
+{
+public:
+    explicit TextWriter(const QString &path);
+    ~TextWriter();
+    TextWriter(const TextWriter &) = delete;
+    TextWriter &operator=(const TextWriter &) = delete;
+
+    bool open();
+    void writeLine(QStringView line);
+    // Text written as it stands: CR LF inside it are kept.
+    void write(QStringView text);
+    bool commit();
+
+    // False when a character had no CP932 form and was written as "?".
+    bool allEncoded() const { return m_allEncoded; }
+    QString errorString() const;
+
+private:
+    std::unique_ptr<QSaveFile> m_file;
+    bool m_allEncoded = true;
+    bool m_failed = false;
+};
+
+bool writeTextLines(const QString &path, const QStringList &lines);
+
+} // namespace common

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QRect>
+#include <QSize>
+
+class QWidget;
+
+namespace common {
+
+// Positions and sizes come in twips: 1440 to the inch, 15 to a logical pixel
+// at 96 dpi; Qt scales logical pixels on high-density screens.
+constexpr int kTwipsPerPixel = 15;
+
+constexpr int twipsToPixels(int twips)
+{
+    return twips >= 0 ? (twips + kTwipsPerPixel / 2) / kTwipsPerPixel
+                      : -((-twips + kTwipsPerPixel / 2) / kTwipsPerPixel);
+}
+
+constexpr int pixelsToTwips(int pixels)
+{
+    return pixels * kTwipsPerPixel;
+}
+
+QRect twipsRect(int left, int top, int width, int height);
+void setGeometryTwips(QWidget *widget, int left, int top, int width, int height);
+
+// The primary screen's available area, in twips.
+QSize screenSizeTwips();
+// A widget's size in twips.
+QSize sizeTwips(const QWidget *widget);
+
+} // namespace common

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace common {
+
+// Every message box, one-line question, beep and clipboard access of the
+// windows goes through here, so tests can answer and record them.
+class UiServices
+{
+public:
+    enum class Icon { None, Warning, Information, Critical };
+
+    virtual ~UiServices() = default;
+
+    virtual void message(QWidget *parent, const QString &text, const QString &title, Icon icon) = 0;
+    // Empty when the user cancels.
+    virtual QString ask(QWidget *parent, const QString &prompt, const QString &title,
+                        const QString &initial = QString()) = 0;
+    virtual void beep() = 0;
+    virtual void setClipboardText(const QString &text) = 0;
+
+    // The services in use; the Qt ones unless a test installed others.
+    static UiServices &instance();
+    // Installs `services` (not owned); nullptr returns to the Qt services.
+    static void install(UiServices *services);
+};
+
+inline UiServices &ui()
+{
+    return UiServices::instance();
+}
+
+} // namespace common

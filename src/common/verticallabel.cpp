@@ -1,0 +1,76 @@
+#include "verticallabel.h"
+
+#include <QPainter>
+
+namespace common {
+
+VerticalLabel::VerticalLabel(QWidget *parent)
+    : QWidget(parent)
+{
+}
+
+VerticalLabel::VerticalLabel(const QString &text, QWidget *parent)
+    : QWidget(parent)
+    , m_text(text)
+{
+}
+
+void VerticalLabel::setText(const QString &text)
+{
+    if (text == m_text)
+        return;
+    m_text = text;
+    updateGeometry();
+    update();
+}
+
+void VerticalLabel::setAlignment(Qt::Alignment alignment)
+{
+    m_alignment = alignment;
+    update();
+}
+
+QStringList VerticalLabel::characters(const QString &text)
+{
+    QStringList out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            out.append(text.mid(i, 2));
+            ++i;
+        } else {
+            out.append(QString(text[i]));
+        }
+    }
+    return out;
+}
+
+QSize VerticalLabel::sizeHint() const
+{
+    const QFontMetrics fm(font());
+    const QStringList chars = characters(m_text);
+    int width = 0;
+    for (const QString &c : chars)
+        width = qMax(width, fm.horizontalAdvance(c));
+    return QSize(width, fm.height() * int(chars.size()));
+}
+
+void VerticalLabel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setPen(palette().color(foregroundRole()));
+    const QFontMetrics fm(font());
+    const int row = fm.height();
+    const QStringList chars = characters(m_text);
+    int y = 0;
+    if (m_alignment & Qt::AlignBottom)
+        y = height() - row * int(chars.size());
+    else if (m_alignment & Qt::AlignVCenter)
+        y = (height() - row * int(chars.size())) / 2;
+    for (const QString &c : chars) {
+        painter.drawText(QRect(0, y, width(), row),
+                         int(m_alignment & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter, c);
+        y += row;
+    }
+}
+
+} // namespace common

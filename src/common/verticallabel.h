@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+namespace common {
+
+// A caption drawn one character per row, top to bottom: the vertical text
+// of a label one character wide.
+class VerticalLabel : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit VerticalLabel(QWidget *parent = nullptr);
+    explicit VerticalLabel(const QString &text, QWidget *parent = nullptr);
+
+    QString text() const { return m_text; }
+    void setText(const QString &text);
+    void setAlignment(Qt::Alignment alignment);
+
+    // The characters in drawing order (a surrogate pair stays one character).
+    static QStringList characters(const QString &text);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString m_text;
+    Qt::Alignment m_alignment = Qt::AlignHCenter | Qt::AlignTop;
+};
+
+} // namespace common

@@ -1,0 +1,174 @@
+#include "busycursor.h"
+#include "fakeuiservices.h"
+#include "fonts.h"
+#include "manuallist.h"
+#include "singlewindow.h"
+#include "twips.h"
+#include "verticallabel.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFontInfo>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace common;
+
+class tst_CommonWidgets : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void twips_data();
+    void twips();
+    void japaneseFontsAreSubstituted_data();
+    void japaneseFontsAreSubstituted();
+    void manualKeepsEveryLine();
+    void manualMissing();
+    void verticalLabelOneCharacterPerRow();
+    void showOnceRaisesTheOpenWindow();
+    void busyCursorIsReleasedOnce();
+    void fakeServicesAnswerAndRecord();
+};
+
+void tst_CommonWidgets::initTestCase()
+{
+    installFontSubstitutions();
+}
+
+void tst_CommonWidgets::twips_data()
+{
+    QTest::addColumn<int>("twips");
+    QTest::addColumn<int>("pixels");
+    QTest::newRow("inch") << 1440 << 96;
+    QTest::newRow("label width") << 255 << 17;
+    QTest::newRow("rounds") << 7 << 0;
+    QTest::newRow("rounds up") << 8 << 1;
+    QTest::newRow("negative") << -150 << -10;
+}
+
+void tst_CommonWidgets::twips()
+{
+    QFETCH(int, twips);
+    QFETCH(int, pixels);
+    QCOMPARE(twipsToPixels(twips), pixels);
+    QWidget w;
+    setGeometryTwips(&w, 150, 300, 1500, 3000);
+    QCOMPARE(w.geometry(), QRect(10, 20, 100, 200));
+    QCOMPARE(sizeTwips(&w), QSize(1500, 3000));
+}
+
+void tst_CommonWidgets::japaneseFontsAreSubstituted_data()
+{
+    QTest::addColumn<QFont>("font");
+    QTest::addColumn<QString>("family");
+    QTest::newRow("gothic") << gothicFont(12) << QStringLiteral("IPAGothic");
+    QTest::newRow("mincho") << minchoFont(12) << QStringLiteral("IPAMincho");
+}
+
+void tst_CommonWidgets::japaneseFontsAreSubstituted()
+{
+    QFETCH(QFont, font);
+    QFETCH(QString, family);
+    QCOMPARE(QFontInfo(font).family(), family);
+    // Half-width characters are exactly half as wide: columns line up.
+    const QFontMetrics fm(font);
+    QCOMPARE(fm.horizontalAdvance(QStringLiteral("ab")), fm.horizontalAdvance(QStringLiteral("あ")));
+}
+
+void tst_CommonWidgets::manualKeepsEveryLine()
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("m.TXT")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("\x8E\xAB\x8F\x91\r\n\r\n  x\r\n");
+    file.close();
+    QListWidget list;
+    list.addItem(QStringLiteral("old"));
+    QVERIFY(loadManual(&list, file.fileName()));
+    QCOMPARE(list.count(), 3);
+    QCOMPARE(list.item(0)->text(), QStringLiteral("辞書"));
+    QCOMPARE(list.item(1)->text(), QString());
+    QCOMPARE(list.item(2)->text(), QStringLiteral("  x"));
+}
+
+void tst_CommonWidgets::manualMissing()
+{
+    QListWidget list;
+    list.addItem(QStringLiteral("old"));
+    QVERIFY(!loadManual(&list, QStringLiteral("/nonexistent/manual.TXT")));
+    QCOMPARE(list.count(), 0);
+}
+
+void tst_CommonWidgets::verticalLabelOneCharacterPerRow()
+{
+    QCOMPARE(VerticalLabel::characters(QStringLiteral("第\u3000一")),
+             (QStringList{QStringLiteral("第"), QStringLiteral("\u3000"), QStringLiteral("一")}));
+    QCOMPARE(VerticalLabel::characters(QStringLiteral("a\U00020BB7b")).size(), 3);
+
+    VerticalLabel label(QStringLiteral("一二"));
+    label.setFont(minchoFont(12));
+    const QSize two = label.sizeHint();
+    label.setText(QStringLiteral("一二三四"));
+    QCOMPARE(label.sizeHint().height(), two.height() * 2);
+    QCOMPARE(label.sizeHint().width(), two.width());
+    QVERIFY(two.height() > two.width());
+    label.resize(label.sizeHint());
+    QVERIFY(!label.grab().isNull());
+}
+
+void tst_CommonWidgets::showOnceRaisesTheOpenWindow()
+{
+    QPointer<QWidget> window;
+    int created = 0;
+    const auto make = [&] {
+        ++created;
+        return new QWidget;
+    };
+    QWidget *first = showOnce(window, make);
+    QWidget *second = showOnce(window, make);
+    QCOMPARE(created, 1);
+    QCOMPARE(first, second);
+    QVERIFY(first->isVisible());
+    first->close();
+    QTRY_VERIFY(window.isNull());
+    showOnce(window, make);
+    QCOMPARE(created, 2);
+    delete window;
+}
+
+void tst_CommonWidgets::busyCursorIsReleasedOnce()
+{
+    QVERIFY(!QGuiApplication::overrideCursor());
+    {
+        BusyCursor busy;
+        QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        busy.release();
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+    QVERIFY(!QGuiApplication::overrideCursor());
+}
+
+void tst_CommonWidgets::fakeServicesAnswerAndRecord()
+{
+    testsupport::FakeUiServices fake;
+    fake.answers = QStringList{QStringLiteral("12")};
+    QCOMPARE(ui().ask(nullptr, QStringLiteral("何ページ"), QStringLiteral("ページ入力")),
+             QStringLiteral("12"));
+    QCOMPARE(ui().ask(nullptr, QStringLiteral("何号？"), QStringLiteral("号数入力")), QString());
+    QCOMPARE(fake.questions.size(), 2);
+    QCOMPARE(fake.questions[1].title, QStringLiteral("号数入力"));
+    ui().message(nullptr, QStringLiteral("無効です"), QStringLiteral("エラー"),
+                 UiServices::Icon::None);
+    ui().beep();
+    ui().setClipboardText(QStringLiteral("a\r\nb"));
+    QCOMPARE(fake.messages.size(), 1);
+    QCOMPARE(fake.messages[0].text, QStringLiteral("無効です"));
+    QCOMPARE(fake.beeps, 1);
+    QCOMPARE(fake.clipboard, QStringLiteral("a\r\nb"));
+}
+
+QTEST_MAIN(tst_CommonWidgets)
+#include "tst_commonwidgets.moc"

@@ -1,0 +1,47 @@
+#include "fakeuiservices.h"
+
+namespace testsupport {
+
+FakeUiServices::FakeUiServices()
+{
+    common::UiServices::install(this);
+}
+
+FakeUiServices::~FakeUiServices()
+{
+    common::UiServices::install(nullptr);
+}
+
+void FakeUiServices::message(QWidget *, const QString &text, const QString &title, Icon icon)
+{
+    messages.append({text, title, icon});
+}
+
+QString FakeUiServices::ask(QWidget *, const QString &prompt, const QString &title, const QString &)
+{
+    questions.append({prompt, title});
+    return answers.isEmpty() ? QString() : answers.takeFirst();
+}
+
+void FakeUiServices::beep()
+{
+    ++beeps;
+}
+
+void FakeUiServices::setClipboardText(const QString &text)
+{
+    clipboard = text;
+    ++clipboardWrites;
+}
+
+void FakeUiServices::clear()
+{
+    answers.clear();
+    messages.clear();
+    questions.clear();
+    beeps = 0;
+    clipboard.clear();
+    clipboardWrites = 0;
+}
+
+} // namespace testsupport

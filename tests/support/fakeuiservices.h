@@ -1,0 +1,49 @@
+#pragma once
+
+#include "uiservices.h"
+
+#include <QList>
+#include <QStringList>
+
+namespace testsupport {
+
+// Answers questions from a queue and records messages, beeps and the
+// clipboard; installs itself for its lifetime.
+class FakeUiServices final : public common::UiServices
+{
+public:
+    struct Message
+    {
+        QString text;
+        QString title;
+        Icon icon;
+    };
+    struct Question
+    {
+        QString prompt;
+        QString title;
+    };
+
+    FakeUiServices();
+    ~FakeUiServices() override;
+
+    void message(QWidget *parent, const QString &text, const QString &title, Icon icon) override;
+    QString ask(QWidget *parent, const QString &prompt, const QString &title,
+                const QString &initial) override;
+    void beep() override;
+    void setClipboardText(const QString &text) override;
+
+    // Answers given to the next questions, in order; an exhausted queue answers
+    // empty (Cancel).
+    QStringList answers;
+
+    QList<Message> messages;
+    QList<Question> questions;
+    int beeps = 0;
+    QString clipboard;
+    int clipboardWrites = 0;
+
+    void clear();
+};
+
+} // namespace testsupport
