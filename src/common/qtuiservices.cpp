@@ -59,4 +59,14 @@ void QtUiServices::setClipboardText(const QString &text)
     QGuiApplication::clipboard()->setText(text);
 }
 
+void QtUiServices::endProgram()
+{
+    // Files are never held open between commands, so nothing is left to close.
+    QApplication::closeAllWindows();
+    QCoreApplication::exit(0);
+    // Also when the event loop has not started yet (an end during start-up).
+    QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
+                              Qt::QueuedConnection);
+}
+
 } // namespace common

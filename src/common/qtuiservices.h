@@ -12,6 +12,7 @@ public:
                 const QString &initial) override;
     void beep() override;
     void setClipboardText(const QString &text) override;
+    void endProgram() override;
 };
 
 } // namespace common

@@ -17,6 +17,20 @@ void setGeometryTwips(QWidget *widget, int left, int top, int width, int height)
     widget->setGeometry(twipsRect(left, top, width, height));
 }
 
+void setOuterGeometryTwips(QWidget *window, int left, int top, int width, int height)
+{
+    window->move(twipsToPixels(left), twipsToPixels(top));
+    window->resize(twipsToPixels(width) - 2 * kFrameBorderPixels,
+                   twipsToPixels(height) - kCaptionPixels - kFrameBorderPixels);
+}
+
+QSize outerSizeTwips(const QWidget *window)
+{
+    return QSize(window->width() + 2 * kFrameBorderPixels,
+                 window->height() + kCaptionPixels + kFrameBorderPixels)
+        * kTwipsPerPixel;
+}
+
 QSize screenSizeTwips()
 {
     const QScreen *screen = QGuiApplication::primaryScreen();

@@ -25,6 +25,14 @@ constexpr int pixelsToTwips(int pixels)
 QRect twipsRect(int left, int top, int width, int height);
 void setGeometryTwips(QWidget *widget, int left, int top, int width, int height);
 
+// A window's outer size includes its frame. Qt places menus inside the
+// window, so the frame is taken as a fixed border and caption; layouts that
+// work from the outer size then match the area below the menu bar.
+constexpr int kFrameBorderPixels = 4;
+constexpr int kCaptionPixels = 23;
+void setOuterGeometryTwips(QWidget *window, int left, int top, int width, int height);
+QSize outerSizeTwips(const QWidget *window);
+
 // The primary screen's available area, in twips.
 QSize screenSizeTwips();
 // A widget's size in twips.

@@ -21,6 +21,9 @@ public:
                         const QString &initial = QString()) = 0;
     virtual void beep() = 0;
     virtual void setClipboardText(const QString &text) = 0;
+    // Ends the whole program at once (a start-up that refuses, a glossary
+    // window without its file).
+    virtual void endProgram() = 0;
 
     // The services in use; the Qt ones unless a test installed others.
     static UiServices &instance();

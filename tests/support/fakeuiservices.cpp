@@ -34,8 +34,14 @@ void FakeUiServices::setClipboardText(const QString &text)
     ++clipboardWrites;
 }
 
+void FakeUiServices::endProgram()
+{
+    ++programEnds;
+}
+
 void FakeUiServices::clear()
 {
+    programEnds = 0;
     answers.clear();
     messages.clear();
     questions.clear();

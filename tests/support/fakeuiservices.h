@@ -32,6 +32,7 @@ public:
                 const QString &initial) override;
     void beep() override;
     void setClipboardText(const QString &text) override;
+    void endProgram() override;
 
     // Answers given to the next questions, in order; an exhausted queue answers
     // empty (Cancel).
@@ -42,6 +43,7 @@ public:
     int beeps = 0;
     QString clipboard;
     int clipboardWrites = 0;
+    int programEnds = 0;
 
     void clear();
 };

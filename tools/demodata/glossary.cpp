@@ -109,9 +109,9 @@ bool writeGlossary(const QDir &dir, Rng rng, QString *error)
     });
 
     TextFileBuilder file;
-    file.line(QStringLiteral("Halvenn教　用語辞書　（デモ版）"));
+    file.line(QStringLiteral("Halvenn教用語辞書"));
     file.line(QString());
-    file.line(QStringLiteral("この用語集は見本のために作られたもので、収録語と説明はすべて架空のものです。"));
+    file.line(QStringLiteral("（デモ版）この用語集は見本のために作られたもので、収録語と説明はすべて架空のものです。"));
     file.line(QStringLiteral("Y・G：用語　H：Brelin・Korvan篇登場人名　P：その他人名　C：教会　K：講社　D：地名"));
     file.line(QString());
     for (const Entry &e : entries) {

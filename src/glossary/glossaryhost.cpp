@@ -1,0 +1,59 @@
+#include "glossaryhost.h"
+
+#include "datafolder.h"
+#include "focusedtext.h"
+#include "uiservices.h"
+
+#include <QAction>
+#include <QFileInfo>
+
+namespace glossary {
+
+GlossaryHost::GlossaryHost(JitenConfig config, QObject *parent)
+    : QObject(parent)
+    , m_config(std::move(config))
+{
+}
+
+void GlossaryHost::addUnloadCommand(QAction *command)
+{
+    m_onUnload.append(command);
+}
+
+void GlossaryHost::addCloseCommand(QAction *command)
+{
+    m_onClose.append(command);
+}
+
+void GlossaryHost::open(QWidget *host, QAction *command, const QString &fallback)
+{
+    if (!QFileInfo::exists(common::dataFilePath(QStringLiteral("wendik.jtn")))) {
+        common::ui().message(host, QStringLiteral("辞書ファイル(wendik.jtn)がありません"), QString(),
+                             common::UiServices::Icon::Warning);
+        return;
+    }
+    if (const auto selection = common::focusedSelection(host))
+        glossaryTerm = *selection;
+    if (glossaryTerm.isEmpty() || glossaryTerm.size() > 10)
+        glossaryTerm = fallback;
+    if (command)
+        command->setEnabled(false);
+    if (m_window) {
+        m_window->raise();
+        m_window->activateWindow();
+        return;
+    }
+    auto *window = new jiten(m_config, m_state, glossaryTerm);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    if (!window->isLoaded()) {
+        delete window;
+        return;
+    }
+    QList<QPointer<QAction>> onClose = m_onUnload;
+    onClose += m_onClose;
+    window->setHostCommands(m_onUnload, onClose);
+    m_window = window;
+    window->show();
+}
+
+} // namespace glossary

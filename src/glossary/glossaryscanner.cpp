@@ -1,0 +1,217 @@
+#include "glossaryscanner.h"
+
+#include "textfile.h"
+
+namespace glossary {
+namespace {
+
+const QString kArrow = QStringLiteral("→");
+const QString kEntryEnd = QStringLiteral("/");
+const QString kFileEnd = QStringLiteral("*end");
+const QString kCrLf = QStringLiteral("\r\n");
+
+bool isLetterOf(const QString &line, const QString &letters)
+{
+    return line.size() == 1 && letters.contains(line[0]);
+}
+
+// The body of one entry, read up to its "/" line.
+struct EntryBody
+{
+    QString body;     // each line and CR LF; a related-term line leaves an empty line
+    QString flat;     // the lines joined without separators, related-term lines left out
+    std::array<QString, kRelatedSlots> related;
+};
+
+enum class BodyEnd { EntryEnd, FileEnd, Failure };
+
+// The category list reads "*end" inside an entry as a body line; the
+// searches stop there.
+BodyEnd readBody(common::TextReader &reader, EntryBody &entry, bool fileEndStops = true)
+{
+    int slot = 0;
+    for (;;) {
+        if (reader.atEnd())
+            return BodyEnd::Failure;
+        QString line = reader.readLine();
+        if (line.contains(kArrow)) {
+            if (slot >= kRelatedSlots)
+                return BodyEnd::Failure;
+            entry.related[size_t(slot++)] = line;
+            line.clear();
+        }
+        if (line == kEntryEnd)
+            return BodyEnd::EntryEnd;
+        if (fileEndStops && line == kFileEnd)
+            return BodyEnd::FileEnd;
+        entry.flat += line;
+        entry.body += line;
+        entry.body += kCrLf;
+    }
+}
+
+// Reads lines up to the next line in `letters` (true) or to "*end" (false).
+// A file that ends first is a failure when `endIsFailure`.
+enum class Seek { Start, FileEnd, Failure };
+
+Seek seekEntryStart(common::TextReader &reader, const QString &letters, bool endIsFailure)
+{
+    while (!reader.atEnd()) {
+        const QString line = reader.readLine();
+        if (line == kFileEnd)
+            return Seek::FileEnd;
+        if (isLetterOf(line, letters))
+            return Seek::Start;
+    }
+    return endIsFailure ? Seek::Failure : Seek::FileEnd;
+}
+
+bool readHeadAndReading(common::TextReader &reader, QString &head, QString &reading)
+{
+    if (reader.atEnd())
+        return false;
+    head = reader.readLine();
+    if (reader.atEnd())
+        return false;
+    reading = reader.readLine();
+    return true;
+}
+
+Outcome finish(Results &results, bool failed)
+{
+    if (failed) {
+        results.entries.clear();
+        return Outcome::ReadFailure;
+    }
+    return results.entries.empty() ? Outcome::NothingFound : Outcome::Found;
+}
+
+} // namespace
+
+QChar categoryLetter(int mode)
+{
+    return mode >= 1 && mode <= kAllCategories.size() ? kAllCategories[mode - 1] : QChar();
+}
+
+Scanner::Scanner(QString path, QString entryStartLetters, int capacity)
+    : m_path(std::move(path))
+    , m_entryStart(std::move(entryStartLetters))
+    , m_capacity(capacity)
+{
+}
+
+QString Scanner::listLine(const QString &headword, const QString &reading)
+{
+    return headword + QStringLiteral(" 《 ") + reading + QStringLiteral(" 》");
+}
+
+QString Scanner::displayText(const QString &headword, const QString &reading, const QString &body)
+{
+    return QStringLiteral("【") + headword + QStringLiteral("】") + QStringLiteral(" 《 ") + reading
+        + QStringLiteral(" 》") + kCrLf + kCrLf + body;
+}
+
+std::optional<QString> Scanner::readTitle() const
+{
+    common::TextReader reader;
+    if (!reader.open(m_path))
+        return std::nullopt;
+    while (!reader.atEnd()) {
+        const QString line = reader.readLine();
+        if (line.contains(QStringLiteral("辞書")))
+            return line;
+    }
+    return std::nullopt;
+}
+
+Outcome Scanner::termSearch(const QString &term, Results &results) const
+{
+    results = Results();
+    results.searchTerm = term;
+    common::TextReader reader;
+    if (!reader.open(m_path))
+        return finish(results, true);
+    while (!reader.atEnd()) {
+        const Seek seek = seekEntryStart(reader, m_entryStart, true);
+        if (seek == Seek::FileEnd)
+            break;
+        QString head, reading;
+        if (seek == Seek::Failure || !readHeadAndReading(reader, head, reading))
+            return finish(results, true);
+        if (!(head + QStringLiteral("  ") + reading).contains(term)) {
+            // The body of an entry that does not qualify is not examined.
+            for (;;) {
+                if (reader.atEnd())
+                    return finish(results, true);
+                if (reader.readLine() == kEntryEnd)
+                    break;
+            }
+            continue;
+        }
+        EntryBody body;
+        const BodyEnd end = readBody(reader, body);
+        if (end == BodyEnd::Failure)
+            return finish(results, true);
+        if (end == BodyEnd::FileEnd)
+            break;
+        if (results.count() >= m_capacity)
+            return finish(results, true);
+        results.entries.push_back({listLine(head, reading), displayText(head, reading, body.body), body.related});
+    }
+    return finish(results, false);
+}
+
+Outcome Scanner::categoryList(int mode, Results &results) const
+{
+    results = Results();
+    results.categoryMode = mode;
+    const QChar letter = categoryLetter(mode);
+    const QString letters = letter.isNull() ? QString() : QString(letter);
+    common::TextReader reader;
+    if (!reader.open(m_path))
+        return finish(results, true);
+    while (!reader.atEnd()) {
+        // Every line is compared, lines inside entries of other categories too.
+        if (seekEntryStart(reader, letters, false) != Seek::Start)
+            break;
+        QString head, reading;
+        if (!readHeadAndReading(reader, head, reading))
+            return finish(results, true);
+        EntryBody body;
+        if (readBody(reader, body, false) == BodyEnd::Failure || results.count() >= m_capacity)
+            return finish(results, true);
+        results.entries.push_back({listLine(head, reading), displayText(head, reading, body.body), body.related});
+    }
+    return Outcome::Found;
+}
+
+Outcome Scanner::fullTextSearch(const QString &term, Results &results) const
+{
+    results = Results();
+    results.searchTerm = term;
+    common::TextReader reader;
+    if (!reader.open(m_path))
+        return finish(results, true);
+    while (!reader.atEnd()) {
+        const Seek seek = seekEntryStart(reader, kAllCategories, true);
+        if (seek == Seek::FileEnd)
+            break;
+        QString head, reading;
+        if (seek == Seek::Failure || !readHeadAndReading(reader, head, reading))
+            return finish(results, true);
+        EntryBody body;
+        const BodyEnd end = readBody(reader, body);
+        if (end == BodyEnd::Failure)
+            return finish(results, true);
+        if (end == BodyEnd::FileEnd)
+            break;
+        if ((head + reading + body.flat).contains(term)) {
+            if (results.count() >= m_capacity)
+                return finish(results, true);
+            results.entries.push_back({listLine(head, reading), displayText(head, reading, body.body), body.related});
+        }
+    }
+    return finish(results, false);
+}
+
+} // namespace glossary

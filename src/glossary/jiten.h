@@ -1,0 +1,80 @@
+#pragma once
+
+#include "glossaryscanner.h"
+
+#include <QColor>
+#include <QList>
+#include <QMainWindow>
+#include <QPointer>
+#include <QSize>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+
+namespace glossary {
+
+class GlossaryView;
+class PaneSplitter;
+struct GlossaryState;
+
+// What differs between the programs that open the glossary window.
+struct JitenConfig
+{
+    QString entryStart = kAllCategories;
+    qreal searchFontPoints = 9.75;
+    QSize outerSize{11055, 8595};
+    QColor textBackground{255, 255, 128};
+};
+
+// The glossary window that the host programs open from a menu command.
+class jiten : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    jiten(const JitenConfig &config, GlossaryState &state, const QString &glossaryTerm,
+          QWidget *parent = nullptr);
+    ~jiten() override;
+
+    // Host commands enabled again when the window unloads, and in addition
+    // by its own close command.
+    void setHostCommands(QList<QPointer<QAction>> onUnload, QList<QPointer<QAction>> onClose);
+
+    // False when the glossary file was missing: the program is ending.
+    bool isLoaded() const { return m_loaded; }
+
+    GlossaryView *view() const { return m_view; }
+    PaneSplitter *splitter() const { return m_splitter; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void load(const QString &glossaryTerm);
+    void typedSearch();
+    void clearCommand();
+    void categoryCommand(int mode);
+    void closeCommand();
+
+    QLineEdit *Text3 = nullptr;
+    QLineEdit *Text2 = nullptr;
+    QListWidget *List1 = nullptr;
+    QPlainTextEdit *Text1 = nullptr;
+    QListWidget *List2 = nullptr;
+    QLabel *Label2 = nullptr;
+    QWidget *Image2 = nullptr;
+    QWidget *Picture2 = nullptr;
+    QWidget *Image1 = nullptr;
+    QAction *return1 = nullptr;
+
+    PaneSplitter *m_splitter = nullptr;
+    GlossaryView *m_view = nullptr;
+    QList<QPointer<QAction>> m_enableOnUnload;
+    QList<QPointer<QAction>> m_enableOnClose;
+    bool m_loaded = false;
+};
+
+} // namespace glossary

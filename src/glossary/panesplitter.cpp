@@ -1,0 +1,107 @@
+#include "panesplitter.h"
+
+#include "twips.h"
+
+#include <QMouseEvent>
+#include <QWidget>
+
+namespace glossary {
+
+PaneSplitter::PaneSplitter(QWidget *window, QWidget *upper, QWidget *lower, QWidget *handle,
+                           QWidget *bar, Params params, QObject *parent)
+    : QObject(parent)
+    , m_window(window)
+    , m_upper(upper)
+    , m_lower(lower)
+    , m_handle(handle)
+    , m_bar(bar)
+    , m_params(std::move(params))
+{
+    m_handle->setCursor(Qt::SizeVerCursor);
+    m_handle->installEventFilter(this);
+    m_bar->setCursor(Qt::SizeVerCursor);
+    m_bar->setAutoFillBackground(true);
+    QPalette palette = m_bar->palette();
+    palette.setColor(QPalette::Window, QColor(255, 0, 0));
+    m_bar->setPalette(palette);
+    m_bar->hide();
+}
+
+QSize PaneSplitter::referenceSize() const
+{
+    return m_params.reference == Reference::Screen ? common::screenSizeTwips()
+                                                   : common::outerSizeTwips(m_window);
+}
+
+int PaneSplitter::defaultHeight() const
+{
+    return m_params.defaultHeight(referenceSize().height());
+}
+
+void PaneSplitter::placeStrip(QWidget *strip, int top)
+{
+    common::setGeometryTwips(strip, kLeft, top, referenceSize().width() - 700, kGap);
+}
+
+void PaneSplitter::placeUpper(int height)
+{
+    const QSize ref = referenceSize();
+    m_upperHeight = height;
+    common::setGeometryTwips(m_upper, kLeft, kTop, ref.width() - 700, height);
+    const int lowerTop = kTop + height + kGap;
+    common::setGeometryTwips(m_lower, kLeft, lowerTop, ref.width() - 700,
+                             ref.height() - lowerTop - m_params.bottomMargin);
+    placeStrip(m_handle, kTop + height);
+    placeStrip(m_bar, kTop + height);
+}
+
+void PaneSplitter::press()
+{
+    m_dragging = true;
+    m_barTop = kTop + m_upperHeight;
+    m_bar->show();
+}
+
+void PaneSplitter::move(int y)
+{
+    if (!m_dragging)
+        return;
+    m_bar->raise();
+    m_barTop = kTop + m_upperHeight + y;
+    placeStrip(m_bar, m_barTop);
+}
+
+void PaneSplitter::release()
+{
+    m_dragging = false;
+    m_bar->hide();
+    if (m_barTop - kTop <= 1)
+        m_barTop = kTop + 1;
+    int height = m_barTop - kTop;
+    const QSize ref = referenceSize();
+    // A lower pane that would vanish brings the default split back.
+    if (ref.height() - (kTop + height + kGap) - m_params.bottomMargin <= 1)
+        height = defaultHeight();
+    placeUpper(height);
+}
+
+bool PaneSplitter::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_handle)
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        press();
+        return true;
+    case QEvent::MouseMove:
+        move(common::pixelsToTwips(qRound(static_cast<QMouseEvent *>(event)->position().y())));
+        return true;
+    case QEvent::MouseButtonRelease:
+        release();
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace glossary
