@@ -1,5 +1,6 @@
 #include "verticallabel.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace common {
@@ -44,6 +45,11 @@ QStringList VerticalLabel::characters(const QString &text)
     return out;
 }
 
+int VerticalLabel::rowPitch() const
+{
+    return QFontMetrics(font()).horizontalAdvance(QChar(0x3042));
+}
+
 QSize VerticalLabel::sizeHint() const
 {
     const QFontMetrics fm(font());
@@ -51,15 +57,21 @@ QSize VerticalLabel::sizeHint() const
     int width = 0;
     for (const QString &c : chars)
         width = qMax(width, fm.horizontalAdvance(c));
-    return QSize(width, fm.height() * int(chars.size()));
+    return QSize(width, rowPitch() * int(chars.size()));
+}
+
+void VerticalLabel::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (rect().contains(event->position().toPoint()))
+        Q_EMIT clicked();
+    QWidget::mouseReleaseEvent(event);
 }
 
 void VerticalLabel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setPen(palette().color(foregroundRole()));
-    const QFontMetrics fm(font());
-    const int row = fm.height();
+    const int row = rowPitch();
     const QStringList chars = characters(m_text);
     int y = 0;
     if (m_alignment & Qt::AlignBottom)

@@ -23,9 +23,16 @@ public:
     static QStringList characters(const QString &text);
 
     QSize sizeHint() const override;
+    // Rows are one full-width character apart, as a label one character
+    // wide wraps its caption.
+    int rowPitch() const;
+
+Q_SIGNALS:
+    void clicked();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     QString m_text;

@@ -1,57 +1,107 @@
 // grab-windows DATA_DIR OUT_DIR
-// Opens the windows on a data folder and writes each as a PNG picture, so
-// that anyone can look at them without a display (QT_QPA_PLATFORM=offscreen).
+// Opens the windows on a data folder and writes each as a PNG picture on an
+// offscreen screen of 1920 x 1080, so that anyone can look at them without a
+// display.
 
 #include "fonts.h"
 #include "glossaryhost.h"
 #include "jiten.h"
 
+#include "VRDMAIN.h"
+#include "VRDPAGE.h"
+#include "program.h"
+#include "vrdromj.h"
+
+#include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QLineEdit>
 #include <QListWidget>
-#include <QTest>
+#include <QTemporaryFile>
 #include <QTextStream>
 
 namespace {
 
-bool save(QWidget *window, const QString &outDir, const QString &name)
+QString g_outDir;
+bool g_ok = true;
+
+void save(QWidget *window, const QString &name)
 {
     window->show();
     QApplication::processEvents();
-    const QString path = QDir(outDir).filePath(name + QStringLiteral(".png"));
+    const QString path = QDir(g_outDir).filePath(name + QStringLiteral(".png"));
     const bool ok = window->grab().save(path);
     QTextStream(stdout) << (ok ? "wrote " : "failed ") << path << "\n";
-    return ok;
+    g_ok = g_ok && ok;
+}
+
+template <class W>
+W *find(const char *name)
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == QLatin1String(name) && w->isVisible())
+            return qobject_cast<W *>(w);
+    }
+    return nullptr;
+}
+
+void grabGlossary()
+{
+    glossary::GlossaryHost host{glossary::JitenConfig()};
+    QWidget hostWindow;
+    host.glossaryTerm = QStringLiteral("光");
+    host.open(&hostWindow, nullptr, QString());
+    glossary::jiten *w = host.window();
+    if (auto *list = w->findChild<QListWidget *>(QStringLiteral("List1")); list && list->count() > 2) {
+        list->setCurrentRow(1);
+        w->view()->selectEntry(1);
+    }
+    save(w, QStringLiteral("jiten"));
+    delete w;
+}
+
+void grabVerseIndex()
+{
+    verseindex::Program program;
+    verseindex::VRDMAIN main(program);
+    main.showMaximized();
+    save(&main, QStringLiteral("wvrdbk62-VRDMAIN"));
+    main.item("VRDBK")->trigger();
+    if (auto *page = find<verseindex::VRDPAGE>("VRDPAGE")) {
+        page->showCommentary(2);
+        save(page, QStringLiteral("wvrdbk62-VRDPAGE"));
+        page->close();
+    }
+    main.item("RVRDBK")->trigger();
+    if (auto *romaji = find<verseindex::vrdromj>("vrdromj")) {
+        save(romaji, QStringLiteral("wvrdbk62-vrdromj"));
+        romaji->close();
+    }
+    main.item("MANYUARU")->trigger();
+    save(&main, QStringLiteral("wvrdbk62-manual"));
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
     if (argc < 3) {
         QTextStream(stderr) << "usage: grab-windows DATA_DIR OUT_DIR\n";
         return 2;
     }
-    common::installFontSubstitutions();
-    const QString outDir = QDir(QString::fromLocal8Bit(argv[2])).absolutePath();
-    QDir().mkpath(outDir);
-    QDir::setCurrent(QString::fromLocal8Bit(argv[1]));
-    bool ok = true;
-
-    {
-        glossary::GlossaryHost host{glossary::JitenConfig()};
-        QWidget hostWindow;
-        host.glossaryTerm = QStringLiteral("光");
-        host.open(&hostWindow, nullptr, QString());
-        glossary::jiten *w = host.window();
-        if (auto *list = w->findChild<QListWidget *>(QStringLiteral("List1")); list && list->count() > 2) {
-            list->setCurrentRow(1);
-            w->view()->selectEntry(1);
-        }
-        ok = save(w, outDir, QStringLiteral("jiten")) && ok;
-        delete w;
+    QTemporaryFile screens;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && screens.open()) {
+        screens.write(R"({"screens":[{"name":"grab","x":0,"y":0,"width":1920,"height":1080,)"
+                      R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})");
+        screens.flush();
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toLocal8Bit());
     }
-    return ok ? 0 : 1;
+    QApplication app(argc, argv);
+    common::installFontSubstitutions();
+    g_outDir = QDir(QString::fromLocal8Bit(argv[2])).absolutePath();
+    QDir().mkpath(g_outDir);
+    QDir::setCurrent(QString::fromLocal8Bit(argv[1]));
+
+    grabGlossary();
+    grabVerseIndex();
+    return g_ok ? 0 : 1;
 }

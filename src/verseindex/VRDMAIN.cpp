@@ -1,0 +1,120 @@
+#include "VRDMAIN.h"
+
+#include "VRDPAGE.h"
+#include "program.h"
+#include "vrdromj.h"
+
+#include "busycursor.h"
+#include "datafolder.h"
+#include "fonts.h"
+#include "manuallist.h"
+#include "singlewindow.h"
+#include "titleplate.h"
+#include "twips.h"
+#include "uiservices.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+
+namespace verseindex {
+
+VRDMAIN::VRDMAIN(Program &program, QWidget *parent)
+    : QMainWindow(parent)
+    , m_program(program)
+{
+    setObjectName(QStringLiteral("VRDMAIN"));
+    setWindowTitle(QStringLiteral("Veridan索引"));
+    auto *central = new QWidget(this);
+    central->setStyleSheet(QStringLiteral("background-color: black;"));
+    setCentralWidget(central);
+    setFont(common::minchoFont(13.5));
+
+    Picture1 = new common::TitlePlate({QStringLiteral("Veridan 索引"),
+                                       QStringLiteral("全十七号　一七一一首"),
+                                       QColor(24, 30, 58), QColor(196, 164, 92), QColor(240, 232, 210)},
+                                      central);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    auto *Label1 = new QLabel(QStringLiteral("Veridan検索ソフト「Veridan索引」Ver. 6.2"), Picture1);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setFont(common::gothicFont(11.25));
+    Label1->setStyleSheet(QStringLiteral("color: rgb(240, 232, 210); background: transparent;"));
+    Label1->adjustSize();
+
+    List2 = new QListWidget(central);
+    List2->setObjectName(QStringLiteral("List2"));
+    List2->setFont(common::gothicFont(12));
+    List2->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 192); color: black;"));
+
+    QMenuBar *bar = menuBar();
+    QMenu *vrd = bar->addMenu(QStringLiteral("Veridan(&F)"));
+    vrd->menuAction()->setObjectName(QStringLiteral("vrd"));
+    const auto add = [](auto *owner, const char *name, const QString &caption) {
+        QAction *a = owner->addAction(caption);
+        a->setObjectName(QString::fromLatin1(name));
+        return a;
+    };
+    QAction *VRDBK = add(vrd, "VRDBK", QStringLiteral("Veridan(&O)"));
+    QAction *RVRDBK = add(vrd, "RVRDBK", QStringLiteral("ﾛｰﾏｼﾞVeridan(&R)"));
+    add(bar, "YOGO", QStringLiteral("用語検索(&Y)"));
+    add(bar, "KAMISHIMO", QStringLiteral("上下の句(&K)"));
+    add(bar, "NANGOU", QStringLiteral("何号何番(&N)"));
+    QAction *MANYUARU = add(bar, "MANYUARU", QStringLiteral("ﾏﾆｭｱﾙ(&M)"));
+    QAction *OWARI = add(bar, "OWARI", QStringLiteral("終了(&Q)"));
+
+    connect(VRDBK, &QAction::triggered, this, [this, VRDBK] { showWorkingWindow(m_page, VRDBK); });
+    connect(RVRDBK, &QAction::triggered, this, [this, RVRDBK] { showWorkingWindow(m_romaji, RVRDBK); });
+    connect(MANYUARU, &QAction::triggered, this, &VRDMAIN::toggleManual);
+    connect(OWARI, &QAction::triggered, this, &QWidget::close);
+
+    // Start-up, in this order.
+    m_program.module.set_kanji_numerals();
+    m_program.module.load_kaisetu(common::dataFilePath(kCommentaryFile));
+    m_program.module.read_export_folder();
+    const QSize screen = common::screenSizeTwips();
+    common::setGeometryTwips(Picture1, (screen.width() - 7455) / 2, (screen.height() - 5775) / 2, 7455, 5775);
+    Label1->move((Picture1->width() - Label1->width()) / 2, Picture1->height() - Label1->height() - 40);
+    List2->hide();
+}
+
+QAction *VRDMAIN::item(const char *name) const
+{
+    return findChild<QAction *>(QString::fromLatin1(name));
+}
+
+void VRDMAIN::toggleManual()
+{
+    if (m_manualShown) {
+        List2->hide();
+        Picture1->show();
+        m_manualShown = false;
+        return;
+    }
+    Picture1->hide();
+    List2->show();
+    const QSize screen = common::screenSizeTwips();
+    common::setGeometryTwips(List2, 360, 200, screen.width() - 700, screen.height() - 1220);
+    List2->raise();
+    List2->clear();
+    common::BusyCursor busy;
+    if (!common::loadManual(List2, common::dataFilePath(kManualFile))) {
+        busy.release();
+        common::ui().message(this, QStringLiteral("vrdbk62.TXTが見つかりません"), QStringLiteral("エラー"),
+                             common::UiServices::Icon::None);
+        return;
+    }
+    m_manualShown = true;
+}
+
+template <class W>
+void VRDMAIN::showWorkingWindow(QPointer<W> &window, QAction *item)
+{
+    {
+        common::BusyCursor busy;
+        common::showOnce(window, [&] { return new W(m_program, item); });
+    }
+    List2->hide();
+}
+
+} // namespace verseindex

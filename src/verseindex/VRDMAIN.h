@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+
+class QAction;
+class QListWidget;
+
+namespace common {
+class TitlePlate;
+}
+
+namespace verseindex {
+
+struct Program;
+class VRDPAGE;
+class vrdromj;
+
+// The first window of the verse index: title picture, manual and the menu
+// that opens the working windows.
+class VRDMAIN : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit VRDMAIN(Program &program, QWidget *parent = nullptr);
+
+    QAction *item(const char *name) const;
+    bool manualShown() const { return m_manualShown; }
+
+private:
+    void toggleManual();
+    template <class W>
+    void showWorkingWindow(QPointer<W> &window, QAction *item);
+
+    Program &m_program;
+    common::TitlePlate *Picture1 = nullptr;
+    QListWidget *List2 = nullptr;
+    bool m_manualShown = false;
+    QPointer<VRDPAGE> m_page;
+    QPointer<vrdromj> m_romaji;
+};
+
+} // namespace verseindex

@@ -1,0 +1,185 @@
+#include "VRDPAGE.h"
+
+#include "bookpicture.h"
+#include "pagedialogs.h"
+#include "program.h"
+
+#include "clicklabel.h"
+#include "fonts.h"
+#include "numbers.h"
+#include "textbox.h"
+#include "twips.h"
+#include "uiservices.h"
+#include "verticallabel.h"
+
+#include <QAction>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+
+namespace verseindex {
+namespace {
+
+struct Place
+{
+    int x, top, width, height;
+};
+
+// Where each label stands on the book picture, in twips.
+Place labelPlace(int n)
+{
+    static const int upperX[8] = {8040, 7200, 6360, 5520, 4320, 3480, 2640, 1800};
+    if (n <= 24) {
+        const int slot = (n - 1) / 3;
+        switch ((n - 1) % 3) {
+        case 0: return {upperX[slot], 840, 255, 3735};
+        case 1: return {upperX[slot] - 360, 840, 255, 3735};
+        default: return {upperX[slot], 4800, 255, 855};
+        }
+    }
+    static const Place headers[] = {
+        {8520, 1080, 255, 855}, {8520, 2160, 255, 855}, {8520, 3120, 255, 1215},
+        {960, 1080, 255, 975},  {960, 2280, 255, 855},  {960, 3240, 255, 1215},
+        {6600, 6000, 615, 255}, {2880, 6000, 615, 255},
+    };
+    return headers[n - 25];
+}
+
+} // namespace
+
+VRDPAGE::VRDPAGE(Program &program, QAction *mainItem, QWidget *parent)
+    : QMainWindow(parent)
+    , m_program(program)
+    , m_mainItem(mainItem)
+{
+    setObjectName(QStringLiteral("VRDPAGE"));
+    setWindowTitle(QStringLiteral("Veridan"));
+    setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
+    setWindowState(Qt::WindowMaximized);
+    auto *central = new QWidget(this);
+    central->setStyleSheet(QStringLiteral("background-color: black;"));
+    setCentralWidget(central);
+
+    Picture1 = new BookPicture(4920, central);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    const QFont labelFont = common::gothicFont(9.75);
+    for (int n = 1; n <= 32; ++n) {
+        QWidget *label;
+        if (n <= 30) {
+            auto *vertical = new common::VerticalLabel(Picture1);
+            if (n <= 24 && n % 3 == 0) {
+                vertical->setToolTip(QStringLiteral("クリックすると下段に解説文を表示"));
+                vertical->setCursor(Qt::PointingHandCursor);
+                const int slot = n / 3;
+                connect(vertical, &common::VerticalLabel::clicked, this, [this, slot] { showCommentary(slot); });
+            }
+            label = vertical;
+        } else {
+            auto *horizontal = new common::ClickLabel(Picture1);
+            horizontal->setAlignment(Qt::AlignCenter);
+            horizontal->setToolTip(n == 31 ? QStringLiteral("前項") : QStringLiteral("次項"));
+            connect(horizontal, &common::ClickLabel::clicked, this,
+                    n == 31 ? &VRDPAGE::previousSpread : &VRDPAGE::nextSpread);
+            label = horizontal;
+        }
+        label->setObjectName(QStringLiteral("Label%1").arg(n));
+        label->setFont(labelFont);
+        label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+        const Place place = labelPlace(n);
+        common::setGeometryTwips(label, place.x, place.top, place.width, place.height);
+        m_labels[size_t(n)] = label;
+    }
+
+    Text1 = new QPlainTextEdit(central);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setFont(common::gothicFont(11.25));
+    Text1->setFrameShape(QFrame::NoFrame);
+    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text1->viewport()->setCursor(Qt::ArrowCursor);
+    Text1->setToolTip(QStringLiteral("各お歌の番号をクリックすると解説文を表示します"));
+    Text1->setStyleSheet(QStringLiteral("background-color: black; color: rgb(255, 255, 192);"));
+
+    QMenuBar *bar = menuBar();
+    const auto add = [&](const char *name, const QString &caption, auto slot) {
+        QAction *a = bar->addAction(caption);
+        a->setObjectName(QString::fromLatin1(name));
+        connect(a, &QAction::triggered, this, slot);
+    };
+    add("O_PAGE", QStringLiteral("ページ(&A)"), &VRDPAGE::askPage);
+    add("NANGOU", QStringLiteral("何号何番(&G)"), &VRDPAGE::askPartAndVerse);
+    add("JIGOU", QStringLiteral("次項(&J)"), &VRDPAGE::nextSpread);
+    add("ZENKOU", QStringLiteral("前項(&Z)"), &VRDPAGE::previousSpread);
+    add("END_P", QStringLiteral("終了(&Q)"), &QWidget::close);
+
+    // Load, in this order.
+    const QSize screen = common::screenSizeTwips();
+    common::setGeometryTwips(Picture1, (screen.width() - 9855) / 2, 360, 9855, 7215);
+    common::setGeometryTwips(Text1, 500, 360 + 7215, screen.width() - 500, screen.height() - 7215 - 1700);
+    if (m_mainItem)
+        m_mainItem->setEnabled(false);
+    m_program.module.set_verse_serial();
+    m_program.module.set_kanji_numerals();
+    m_selectedBan = 0;
+    m_currentPage = 2;
+    page_hyoji();
+}
+
+VRDPAGE::~VRDPAGE()
+{
+    if (m_mainItem)
+        m_mainItem->setEnabled(true);
+}
+
+QString VRDPAGE::labelText(int n) const
+{
+    if (auto *v = qobject_cast<common::VerticalLabel *>(m_labels[size_t(n)]))
+        return v->text();
+    return static_cast<QLabel *>(m_labels[size_t(n)])->text();
+}
+
+void VRDPAGE::page_hyoji()
+{
+    m_spread = verticalSpread(m_program.module, m_currentPage, m_spread.pageGou);
+    m_currentPage = m_spread.currentPage;
+    for (int n = 1; n <= 32; ++n) {
+        if (auto *v = qobject_cast<common::VerticalLabel *>(m_labels[size_t(n)]))
+            v->setText(m_spread.labels[size_t(n)]);
+        else
+            static_cast<QLabel *>(m_labels[size_t(n)])->setText(m_spread.labels[size_t(n)]);
+    }
+}
+
+void VRDPAGE::nextSpread()
+{
+    m_currentPage = nextSpreadPage(m_currentPage);
+    page_hyoji();
+}
+
+void VRDPAGE::previousSpread()
+{
+    m_currentPage = previousSpreadPage(m_currentPage);
+    page_hyoji();
+}
+
+void VRDPAGE::askPage()
+{
+    if (const auto page = askPageNumber(this)) {
+        m_currentPage = *page;
+        page_hyoji();
+    }
+}
+
+void VRDPAGE::askPartAndVerse()
+{
+    if (const auto page = askVersePage(this, m_program.module, true)) {
+        m_currentPage = *page;
+        page_hyoji();
+    }
+}
+
+void VRDPAGE::showCommentary(int slot)
+{
+    m_selectedBan = common::readNumber(m_spread.slotBan[size_t(slot)]);
+    common::showText(Text1, verseCommentary(m_program.module, m_spread.pageGou, m_selectedBan));
+}
+
+} // namespace verseindex

@@ -1,0 +1,16 @@
+#include "VRDMAIN.h"
+#include "program.h"
+
+#include "fonts.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    common::installFontSubstitutions();
+    verseindex::Program program;
+    verseindex::VRDMAIN window(program);
+    window.showMaximized();
+    return app.exec();
+}
