@@ -17,6 +17,8 @@ GlossaryHost::GlossaryHost(JitenConfig config, QObject *parent)
 
 void GlossaryHost::addUnloadCommand(QAction *command)
 {
+    // Host windows come and go; forget the commands of closed ones.
+    m_onUnload.removeAll(QPointer<QAction>());
     m_onUnload.append(command);
 }
 

@@ -1,5 +1,7 @@
 #include "VRDMAIN.h"
 
+#include "VRDGOU.h"
+#include "VRDKAMI.h"
 #include "VRDPAGE.h"
 #include "program.h"
 #include "vrdromj.h"
@@ -57,14 +59,19 @@ VRDMAIN::VRDMAIN(Program &program, QWidget *parent)
     };
     QAction *VRDBK = add(vrd, "VRDBK", QStringLiteral("Veridan(&O)"));
     QAction *RVRDBK = add(vrd, "RVRDBK", QStringLiteral("ﾛｰﾏｼﾞVeridan(&R)"));
-    add(bar, "YOGO", QStringLiteral("用語検索(&Y)"));
-    add(bar, "KAMISHIMO", QStringLiteral("上下の句(&K)"));
-    add(bar, "NANGOU", QStringLiteral("何号何番(&N)"));
+    QAction *YOGO = add(bar, "YOGO", QStringLiteral("用語検索(&Y)"));
+    QAction *KAMISHIMO = add(bar, "KAMISHIMO", QStringLiteral("上下の句(&K)"));
+    QAction *NANGOU = add(bar, "NANGOU", QStringLiteral("何号何番(&N)"));
     QAction *MANYUARU = add(bar, "MANYUARU", QStringLiteral("ﾏﾆｭｱﾙ(&M)"));
     QAction *OWARI = add(bar, "OWARI", QStringLiteral("終了(&Q)"));
 
     connect(VRDBK, &QAction::triggered, this, [this, VRDBK] { showWorkingWindow(m_page, VRDBK); });
     connect(RVRDBK, &QAction::triggered, this, [this, RVRDBK] { showWorkingWindow(m_romaji, RVRDBK); });
+    connect(KAMISHIMO, &QAction::triggered, this, [this, KAMISHIMO] { showWorkingWindow(m_kana, KAMISHIMO); });
+    connect(NANGOU, &QAction::triggered, this, [this, NANGOU] { showWorkingWindow(m_lookup, NANGOU); });
+    // The glossary window's close command gives these back as well.
+    m_program.glossary.addCloseCommand(YOGO);
+    m_program.glossary.addCloseCommand(NANGOU);
     connect(MANYUARU, &QAction::triggered, this, &VRDMAIN::toggleManual);
     connect(OWARI, &QAction::triggered, this, &QWidget::close);
 

@@ -13,6 +13,8 @@ class TitlePlate;
 namespace verseindex {
 
 struct Program;
+class VRDGOU;
+class VRDKAMI;
 class VRDPAGE;
 class vrdromj;
 
@@ -39,6 +41,8 @@ private:
     bool m_manualShown = false;
     QPointer<VRDPAGE> m_page;
     QPointer<vrdromj> m_romaji;
+    QPointer<VRDKAMI> m_kana;
+    QPointer<VRDGOU> m_lookup;
 };
 
 } // namespace verseindex

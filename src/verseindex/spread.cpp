@@ -24,12 +24,6 @@ std::array<int, 4> pageSerials(const common::RecordFile &pages, int page)
     return {record.int16(0), record.int16(2), record.int16(4), record.int16(6)};
 }
 
-// A slot that names no record reads as a blank one.
-common::Record readSlot(const common::RecordFile &file, int serial)
-{
-    return serial >= 1 ? file.read(serial) : common::Record({}, file.recordLength());
-}
-
 } // namespace
 
 int nextSpreadPage(int currentPage)
@@ -62,7 +56,7 @@ Spread verticalSpread(const VRDBK1 &m, int currentPage, const QString &pageGou)
     if (page != 1) {
         const auto serials = pageSerials(*pages, page);
         for (int slot = 1; slot <= 4; ++slot) {
-            const GenRecord g(readSlot(*verses, serials[size_t(slot - 1)]));
+            const GenRecord g(readVerseRecord(*verses, serials[size_t(slot - 1)]));
             fillSlot(slot, g);
             if (slot == 1 && g.gouValue() > 0) {
                 s.labels[25] = QStringLiteral("第") + m.kanji_numerals(g.gouValue()) + QStringLiteral("号");
@@ -77,7 +71,7 @@ Spread verticalSpread(const VRDBK1 &m, int currentPage, const QString &pageGou)
     }
     const auto serials = pageSerials(*pages, page);
     for (int slot = 5; slot <= 8; ++slot) {
-        const GenRecord g(readSlot(*verses, serials[size_t(slot - 5)]));
+        const GenRecord g(readVerseRecord(*verses, serials[size_t(slot - 5)]));
         fillSlot(slot, g);
         if (slot == 5 && g.gouValue() > 0) {
             s.labels[28] = QStringLiteral("第 ") + m.kanji_numerals(g.gouValue()) + QStringLiteral(" 号\u3000\u3000");
@@ -106,8 +100,8 @@ Spread romanizedSpread(const VRDBK1 &m, int currentPage)
                               int lastLabel, int numberLabel) {
         const auto serials = pageSerials(*pages, pageNumber);
         for (int i = 0; i < 4; ++i) {
-            const GenRecord g(readSlot(*verses, serials[size_t(i)]));
-            const RomajiRecord r(readSlot(*romaji, serials[size_t(i)]));
+            const GenRecord g(readVerseRecord(*verses, serials[size_t(i)]));
+            const RomajiRecord r(readVerseRecord(*romaji, serials[size_t(i)]));
             const int slot = firstSlot + i;
             const int base = (slot - 1) * 3;
             s.labels[size_t(base + 1)] = r.kami();

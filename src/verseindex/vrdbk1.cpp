@@ -17,6 +17,11 @@ std::unique_ptr<common::RecordFile> openRecords(const QString &name, int recordL
     return file;
 }
 
+common::Record readVerseRecord(const common::RecordFile &file, int serial)
+{
+    return serial >= 1 ? file.read(serial) : common::Record({}, file.recordLength());
+}
+
 QString kanjiNumeral(int n)
 {
     static const QHash<int, QString> exceptions = {
@@ -113,9 +118,14 @@ void VRDBK1::read_export_folder()
     export_folder = common::trimBlanks(file->read(1).wholeText(0, 20));
 }
 
+bool VRDBK1::inTable(int part, int verse)
+{
+    return part >= 0 && part <= kParts && verse >= 0 && verse <= kMaxVerse;
+}
+
 int VRDBK1::verse_serial(int part, int verse) const
 {
-    if (part < 0 || part > kParts || verse < 0 || verse > kMaxVerse)
+    if (!inTable(part, verse))
         return 0;
     return m_serial[size_t(part)][size_t(verse)];
 }

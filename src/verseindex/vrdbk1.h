@@ -34,6 +34,10 @@ inline const QString kManualFile = QStringLiteral("vrdbk62.TXT");
 // is created empty, and every read of it gives blanks.
 std::unique_ptr<common::RecordFile> openRecords(const QString &name, int recordLength);
 
+// Record `serial` of a per-verse file; a serial below 1 (an empty or damaged
+// slot of a page) reads as a blank record.
+common::Record readVerseRecord(const common::RecordFile &file, int serial);
+
 // gen_record of VRDBK.vdx: the kana text.
 class GenRecord
 {
@@ -115,6 +119,8 @@ public:
 
     // 0 for a pair that is no verse, or an index outside the table.
     int verse_serial(int part, int verse) const;
+    // Whether (part, verse) lies inside the table: part 0..17, verse 0..182.
+    static bool inTable(int part, int verse);
     // Empty outside 1..182.
     QString kanji_numerals(int n) const;
     QString roman_numerals(int n) const;

@@ -7,6 +7,8 @@
 #include "glossaryhost.h"
 #include "jiten.h"
 
+#include "VRDGOU.h"
+#include "VRDKAMI.h"
 #include "VRDMAIN.h"
 #include "VRDPAGE.h"
 #include "program.h"
@@ -75,6 +77,22 @@ void grabVerseIndex()
     if (auto *romaji = find<verseindex::vrdromj>("vrdromj")) {
         save(romaji, QStringLiteral("wvrdbk62-vrdromj"));
         romaji->close();
+    }
+    main.item("NANGOU")->trigger();
+    if (auto *lookup = find<verseindex::VRDGOU>("VRDGOU")) {
+        for (const char *name : {"H_KANJI", "H_ROMAJI", "H_EIGO"})
+            lookup->findChild<QAction *>(QString::fromLatin1(name))->setChecked(true);
+        lookup->findChild<QAction *>(QStringLiteral("H_KANJI"))->trigger();
+        lookup->findChild<QAction *>(QStringLiteral("G_JIGAMEN"))->trigger();
+        lookup->findChild<QAction *>(QStringLiteral("H_EIGO"))->trigger();
+        save(lookup, QStringLiteral("wvrdbk62-VRDGOU"));
+        lookup->close();
+    }
+    main.item("KAMISHIMO")->trigger();
+    if (auto *kana = find<verseindex::VRDKAMI>("VRDKAMI")) {
+        kana->choose(verseindex::Half::Upper, 202);
+        save(kana, QStringLiteral("wvrdbk62-VRDKAMI"));
+        kana->close();
     }
     main.item("MANYUARU")->trigger();
     save(&main, QStringLiteral("wvrdbk62-manual"));

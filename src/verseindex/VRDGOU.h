@@ -1,0 +1,55 @@
+#pragma once
+
+#include "lookup.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+class QAction;
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace verseindex {
+
+struct Program;
+
+// The verse-number lookup: one verse at a time by part and verse number.
+class VRDGOU : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    VRDGOU(Program &program, QAction *mainItem, QWidget *parent = nullptr);
+    ~VRDGOU() override;
+
+    int currentSerial() const { return m_currentSerial; }
+
+    void gou_hyoji();
+    void previousVerse();
+    void nextVerse();
+    void askPartAndVerse();
+    void copyVerse();
+    void openGlossary();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void appendToEntry(const QString &text);
+    void endPart();
+    void showEntry();
+    void toggle(bool Renderings::*flag, QAction *item);
+
+    Program &m_program;
+    QPointer<QAction> m_mainItem;
+    QLineEdit *Text3 = nullptr;
+    QPlainTextEdit *Text1 = nullptr;
+    QPlainTextEdit *Text2 = nullptr;
+    QAction *G_CLIP = nullptr;
+    QAction *yogo2 = nullptr;
+
+    int m_currentSerial = 0;
+    Renderings m_renderings;
+};
+
+} // namespace verseindex

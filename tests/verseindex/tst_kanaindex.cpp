@@ -1,0 +1,113 @@
+#include "VRDKAMI.h"
+#include "kanaindex.h"
+#include "program.h"
+
+#include "demodata.h"
+#include "recordfile.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace verseindex;
+
+class tst_KanaIndex : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void lines();
+    void menus();
+    void scrolling();
+
+private:
+    QTemporaryDir m_dir;
+    QString m_oldDir;
+};
+
+void tst_KanaIndex::initTestCase()
+{
+    QString error;
+    QVERIFY2(demodata::generate({m_dir.path(), 1, 9}, &error), qPrintable(error));
+    m_oldDir = QDir::currentPath();
+    QDir::setCurrent(m_dir.path());
+}
+
+void tst_KanaIndex::cleanupTestCase()
+{
+    QDir::setCurrent(m_oldDir);
+}
+
+void tst_KanaIndex::lines()
+{
+    const QStringList upper = kanaIndexLines(Half::Upper);
+    QCOMPARE(upper.size(), 3422);
+    common::RecordFile kami("KAMI.vdx", 2), gen("VRDBK.vdx", 75);
+    QVERIFY(kami.open() && gen.open());
+    for (int rank : {1, 202, 1703, 1711}) {
+        const common::Record g = gen.read(kami.read(rank).int16(0));
+        QCOMPARE(upper[topLineOf(rank)], g.cutText(5, 38) + "  " + g.wholeText(43, 32));
+        QCOMPARE(upper[topLineOf(rank) + 1], QString(66, u' ') + g.wholeText(0, 2) + "-" + g.wholeText(2, 3));
+    }
+    QVERIFY(upper[topLineOf(202)].startsWith(QStringLiteral("か")));
+    QVERIFY(upper[topLineOf(1703)].startsWith(QStringLiteral("え")));
+    const QStringList lower = kanaIndexLines(Half::Lower);
+    QCOMPARE(lower.size(), 3422);
+    QVERIFY(lower[topLineOf(1241)].contains(QStringLiteral("  の")));
+}
+
+void tst_KanaIndex::menus()
+{
+    QCOMPARE(kanaItems(Half::Upper).size(), size_t(35));
+    QCOMPARE(kanaItems(Half::Lower).size(), size_t(40));
+    // "え" stands after "う" in both menus.
+    QCOMPARE(kanaItems(Half::Upper)[3].kana, QStringLiteral("え"));
+    QCOMPARE(kanaItems(Half::Lower)[3].kana, QStringLiteral("え"));
+    Program program;
+    VRDKAMI window(program, nullptr);
+    QCOMPARE(window.windowTitle(), QStringLiteral("上下の句"));
+    QCOMPARE(window.findChild<QAction *>("wo")->text(), QStringLiteral("を"));
+    QCOMPARE(window.findChild<QAction *>("ro1")->text(), QStringLiteral("ろ"));
+    QVERIFY(!window.findChild<QAction *>("ro"));
+    QCOMPARE(window.findChild<QListWidget *>("List1")->count(), 0);
+}
+
+void tst_KanaIndex::scrolling()
+{
+    Program program;
+    VRDKAMI window(program, nullptr);
+    window.show();
+    auto *list = window.findChild<QListWidget *>("List1");
+    window.findChild<QAction *>("a")->trigger();
+    QCOMPARE(list->count(), 3422);
+    QCOMPARE(window.builtHalf(), 1);
+    QCOMPARE(list->verticalScrollBar()->value(), 0);
+
+    // Another kana of the same half only scrolls: no file is read.
+    QVERIFY(QFile::rename("VRDBK.vdx", "VRDBK.bak"));
+    window.findChild<QAction *>("ka")->trigger();
+    QCOMPARE(list->verticalScrollBar()->value(), 402);
+    window.findChild<QAction *>("e")->trigger();
+    QCOMPARE(list->verticalScrollBar()->value(), qMin(3404, list->verticalScrollBar()->maximum()));
+    QVERIFY(list->item(3404)->text().startsWith(QStringLiteral("え")));
+    // Opening would have created an empty file.
+    QVERIFY(!QFile::exists("VRDBK.vdx"));
+    QVERIFY(QFile::rename("VRDBK.bak", "VRDBK.vdx"));
+
+    const QString upperFirst = list->item(0)->text();
+    window.findChild<QAction *>("a1")->trigger();
+    QCOMPARE(window.builtHalf(), 2);
+    QCOMPARE(list->count(), 3422);
+    QVERIFY(list->item(0)->text() != upperFirst);
+    window.findChild<QAction *>("mi1")->trigger();
+    QCOMPARE(list->verticalScrollBar()->value(), qMin(2 * 1369 - 2, list->verticalScrollBar()->maximum()));
+}
+
+QTEST_MAIN(tst_KanaIndex)
+#include "tst_kanaindex.moc"
