@@ -2,7 +2,7 @@
 #include "kanaindex.h"
 #include "program.h"
 
-#include "demodata.h"
+#include "demofolder.h"
 #include "recordfile.h"
 
 #include <QAction>
@@ -12,6 +12,8 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 using namespace verseindex;
 
@@ -27,21 +29,18 @@ private Q_SLOTS:
     void scrolling();
 
 private:
-    QTemporaryDir m_dir;
-    QString m_oldDir;
+    std::unique_ptr<testsupport::DemoFolder> m_data;
 };
 
 void tst_KanaIndex::initTestCase()
 {
-    QString error;
-    QVERIFY2(demodata::generate({m_dir.path(), 1, 9}, &error), qPrintable(error));
-    m_oldDir = QDir::currentPath();
-    QDir::setCurrent(m_dir.path());
+    m_data = std::make_unique<testsupport::DemoFolder>(9);
+    QVERIFY2(m_data->isValid(), qPrintable(m_data->error()));
 }
 
 void tst_KanaIndex::cleanupTestCase()
 {
-    QDir::setCurrent(m_oldDir);
+    m_data.reset();
 }
 
 void tst_KanaIndex::lines()

@@ -1,7 +1,7 @@
 #include "VRDGOU.h"
 #include "program.h"
 
-#include "demodata.h"
+#include "demofolder.h"
 #include "fakeuiservices.h"
 #include "jiten.h"
 #include "recordfile.h"
@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 using namespace verseindex;
 
@@ -49,8 +51,7 @@ private:
     QLineEdit *box() const { return m_window->findChild<QLineEdit *>("Text3"); }
     QString field(const QString &file, int length, int serial, int offset, int width, bool cut) const;
 
-    QTemporaryDir m_dir;
-    QString m_oldDir;
+    std::unique_ptr<testsupport::DemoFolder> m_data;
     testsupport::FakeUiServices *m_ui = nullptr;
     Program *m_program = nullptr;
     VRDGOU *m_window = nullptr;
@@ -58,15 +59,13 @@ private:
 
 void tst_Lookup::initTestCase()
 {
-    QString error;
-    QVERIFY2(demodata::generate({m_dir.path(), 1, 5}, &error), qPrintable(error));
-    m_oldDir = QDir::currentPath();
-    QDir::setCurrent(m_dir.path());
+    m_data = std::make_unique<testsupport::DemoFolder>(5);
+    QVERIFY2(m_data->isValid(), qPrintable(m_data->error()));
 }
 
 void tst_Lookup::cleanupTestCase()
 {
-    QDir::setCurrent(m_oldDir);
+    m_data.reset();
 }
 
 void tst_Lookup::init()

@@ -3,7 +3,7 @@
 #include "program.h"
 #include "vrdromj.h"
 
-#include "demodata.h"
+#include "demofolder.h"
 #include "fakeuiservices.h"
 #include "verticallabel.h"
 
@@ -16,6 +16,8 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 using namespace verseindex;
 
@@ -44,8 +46,7 @@ private:
     template <class W>
     W *openViewer(const char *item);
 
-    QTemporaryDir m_dir;
-    QString m_oldDir;
+    std::unique_ptr<testsupport::DemoFolder> m_data;
     testsupport::FakeUiServices *m_ui = nullptr;
     Program *m_program = nullptr;
     VRDMAIN *m_main = nullptr;
@@ -53,15 +54,13 @@ private:
 
 void tst_PageViewers::initTestCase()
 {
-    QString error;
-    QVERIFY2(demodata::generate({m_dir.path(), 1, 3}, &error), qPrintable(error));
-    m_oldDir = QDir::currentPath();
-    QDir::setCurrent(m_dir.path());
+    m_data = std::make_unique<testsupport::DemoFolder>(3);
+    QVERIFY2(m_data->isValid(), qPrintable(m_data->error()));
 }
 
 void tst_PageViewers::cleanupTestCase()
 {
-    QDir::setCurrent(m_oldDir);
+    m_data.reset();
 }
 
 void tst_PageViewers::init()

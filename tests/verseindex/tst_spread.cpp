@@ -1,6 +1,6 @@
 #include "spread.h"
 
-#include "demodata.h"
+#include "demofolder.h"
 #include "recordfile.h"
 
 #include <QDir>
@@ -8,6 +8,8 @@
 #include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 using namespace verseindex;
 
@@ -38,17 +40,14 @@ private:
     // PAGE.vdx with page p holding serials 4p-3 .. 4p, except `special`.
     void writePages(const QMap<int, Slots> &special);
 
-    QTemporaryDir m_dir;
-    QString m_oldDir;
+    std::unique_ptr<testsupport::DemoFolder> m_data;
     VRDBK1 m_module;
 };
 
 void tst_Spread::initTestCase()
 {
-    QString error;
-    QVERIFY2(demodata::generate({m_dir.path(), 1, 7}, &error), qPrintable(error));
-    m_oldDir = QDir::currentPath();
-    QDir::setCurrent(m_dir.path());
+    m_data = std::make_unique<testsupport::DemoFolder>(7);
+    QVERIFY2(m_data->isValid(), qPrintable(m_data->error()));
     m_module.set_verse_serial();
     m_module.set_kanji_numerals();
     m_module.set_roman_numerals();
@@ -57,7 +56,7 @@ void tst_Spread::initTestCase()
 
 void tst_Spread::cleanupTestCase()
 {
-    QDir::setCurrent(m_oldDir);
+    m_data.reset();
 }
 
 void tst_Spread::writePages(const QMap<int, Slots> &special)
@@ -201,7 +200,7 @@ void tst_Spread::damagedPageRecords()
     const Spread none = verticalSpread(m_module, 2);
     QCOMPARE(none.labels[25], QString());
     QCOMPARE(none.currentPage, 3);
-    QDir::setCurrent(m_dir.path());
+    QDir::setCurrent(m_data->path());
 }
 
 void tst_Spread::pageOfVerse_data()

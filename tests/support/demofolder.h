@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+
+namespace testsupport {
+
+// A demo data folder made for a test and made the current folder for as long
+// as the object lives.
+class DemoFolder
+{
+public:
+    explicit DemoFolder(quint64 seed = 1);
+    ~DemoFolder();
+    DemoFolder(const DemoFolder &) = delete;
+    DemoFolder &operator=(const DemoFolder &) = delete;
+
+    bool isValid() const { return m_valid; }
+    QString error() const { return m_error; }
+    QString path() const { return m_dir.path(); }
+    QString filePath(const QString &name) const { return m_dir.filePath(name); }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_oldDir;
+    QString m_error;
+    bool m_valid = false;
+};
+
+} // namespace testsupport
