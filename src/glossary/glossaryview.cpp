@@ -87,7 +87,7 @@ void GlossaryView::listDisplay()
     m_c.splitter->placeUpper(height);
 }
 
-void GlossaryView::showOutcome(Outcome outcome)
+void GlossaryView::showOutcome(Outcome outcome, QLineEdit *box)
 {
     switch (outcome) {
     case Outcome::Found:
@@ -95,9 +95,8 @@ void GlossaryView::showOutcome(Outcome outcome)
         break;
     case Outcome::NothingFound:
         m_c.text->clear();
-        m_searchBox->clear();
+        (box ? box : m_searchBox.data())->clear();
         m_c.related->clear();
-        Q_EMIT nothingFound();
         common::ui().message(m_c.window, kNothingFound, QString(), common::UiServices::Icon::Warning);
         m_c.text->clear();
         break;
@@ -152,6 +151,8 @@ void GlossaryView::handOverChanged(const QString &text)
         outcome = m_scanner.termSearch(text, m_state.results);
     }
     m_searchBox->setText(text);
+    if (outcome == Outcome::NothingFound && m_handOverClearsBox)
+        m_c.handOverBox->clear();
     showOutcome(outcome);
 }
 

@@ -65,8 +65,12 @@ public:
     // when nothing is found.
     void termSearch(const QString &term);
     void categoryList(int mode);
-    // Shows the outcome of a scan that has filled the result tables.
-    void showOutcome(Outcome outcome);
+    // Shows the outcome of a scan that has filled the result tables; when
+    // nothing was found, `box` (the search box by default) is emptied.
+    void showOutcome(Outcome outcome, QLineEdit *box = nullptr);
+
+    // A hand-over search that finds nothing empties the hand-over box too.
+    void setHandOverClearsBox(bool clears) { m_handOverClearsBox = clears; }
 
     // Writing into the hand-over box runs the hand-over search.
     void handOver(const QString &term);
@@ -74,9 +78,6 @@ public:
     // Row of List1 clicked: false when the line holds no headword.
     bool selectEntry(int row);
     void selectRelated(int row);
-
-Q_SIGNALS:
-    void nothingFound();
 
 private:
     void handOverChanged(const QString &text);
@@ -87,6 +88,7 @@ private:
     GlossaryState &m_state;
     Scanner m_scanner;
     int m_smallListHeight;
+    bool m_handOverClearsBox = false;
 };
 
 } // namespace glossary

@@ -1,12 +1,15 @@
 #include "jiten.h"
 
+#include "glossarypanes.h"
 #include "glossaryview.h"
 #include "panesplitter.h"
 
+#include "colors.h"
 #include "datafolder.h"
 #include "fonts.h"
 #include "twips.h"
 #include "uiservices.h"
+#include "visibility.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -19,23 +22,6 @@
 
 namespace glossary {
 
-namespace {
-
-QColor rgb(int r, int g, int b) { return QColor(r, g, b); }
-
-void setBackground(QWidget *w, const QColor &color)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, color);
-    p.setColor(QPalette::Window, color);
-    p.setColor(QPalette::Text, Qt::black);
-    p.setColor(QPalette::WindowText, Qt::black);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-
-} // namespace
-
 jiten::jiten(const JitenConfig &config, GlossaryState &state, const QString &glossaryTerm,
              QWidget *parent)
     : QMainWindow(parent)
@@ -45,52 +31,28 @@ jiten::jiten(const JitenConfig &config, GlossaryState &state, const QString &glo
     setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
     auto *central = new QWidget(this);
     setCentralWidget(central);
-    setBackground(central, rgb(192, 255, 192));
+    common::setColors(central, QColor(192, 255, 192));
 
     Text3 = new QLineEdit(central);
     Text3->setObjectName(QStringLiteral("Text3"));
     Text3->setToolTip(QStringLiteral("検索文字を入力して下さい"));
     Text3->setFont(common::gothicFont(config.searchFontPoints));
-    setBackground(Text3, rgb(255, 255, 128));
+    common::setColors(Text3, QColor(255, 255, 128));
     common::setGeometryTwips(Text3, 360, 120, 3975, 375);
 
-    Text2 = new QLineEdit(central);
-    Text2->setObjectName(QStringLiteral("Text2"));
-    Text2->setToolTip(QStringLiteral("検索文字を入れてください"));
-    Text2->hide();
-
-    List1 = new QListWidget(central);
-    List1->setObjectName(QStringLiteral("List1"));
+    const GlossaryPanes panes = GlossaryPanes::create(
+        central, {QColor(0, 192, 192), config.textBackground, QColor(255, 128, 255)});
+    Text2 = panes.Text2;
+    List1 = panes.List1;
     List1->setToolTip(QStringLiteral("クリックしてください"));
-    List1->setFont(common::gothicFont(12));
-    List1->setCursor(Qt::ArrowCursor);
-    setBackground(List1, rgb(0, 192, 192));
-
-    Text1 = new QPlainTextEdit(central);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setFont(common::gothicFont(12));
-    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    setBackground(Text1, config.textBackground);
-
-    List2 = new QListWidget(central);
-    List2->setObjectName(QStringLiteral("List2"));
-    List2->setToolTip(QStringLiteral("関連用語"));
-    List2->setFont(common::gothicFont(12));
-    setBackground(List2, rgb(255, 255, 192));
-
-    Label2 = new QLabel(central);
-    Label2->setObjectName(QStringLiteral("Label2"));
+    Text1 = panes.Text1;
+    List2 = panes.List2;
+    Label2 = panes.Label2;
     Label2->setFont(common::gothicFont(9.75));
-    setBackground(Label2, rgb(255, 128, 255));
     Label2->move(common::twipsToPixels(8520), common::twipsToPixels(240));
-
-    Image2 = new QWidget(central);
-    Image2->setObjectName(QStringLiteral("Image2"));
-    Picture2 = new QWidget(central);
-    Picture2->setObjectName(QStringLiteral("Picture2"));
-    Image1 = new QWidget(central);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->hide();
+    Image2 = panes.Image2;
+    Picture2 = panes.Picture2;
+    Image1 = panes.Image1;
 
     auto *menu = menuBar();
     const auto addCommand = [&](const char *name, const QString &caption) {
@@ -150,12 +112,8 @@ void jiten::load(const QString &glossaryTerm)
         return;
     }
     m_view->readTitle();
-    for (QWidget *w : {static_cast<QWidget *>(List1), static_cast<QWidget *>(List2),
-                       static_cast<QWidget *>(Text1), static_cast<QWidget *>(Text3), Image2})
-        w->show();
-    Text2->hide();
-    Picture2->hide();
-    Image1->hide();
+    common::showAll({List1, List2, Text1, Text3, Image2});
+    common::hideAll({Text2, Picture2, Image1});
     return1->setEnabled(false);
     m_view->standardLayout();
     m_view->clearLists();
@@ -186,12 +144,8 @@ void jiten::clearCommand()
 
 void jiten::categoryCommand(int mode)
 {
-    for (QWidget *w : {static_cast<QWidget *>(List1), static_cast<QWidget *>(List2),
-                       static_cast<QWidget *>(Text1), Image2})
-        w->show();
-    Text2->hide();
-    Picture2->hide();
-    Image1->hide();
+    common::showAll({List1, List2, Text1, Image2});
+    common::hideAll({Text2, Picture2, Image1});
     Text1->clear();
     Text3->clear();
     m_view->standardLayout();

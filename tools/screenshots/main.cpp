@@ -3,6 +3,7 @@
 // offscreen screen of 1920 x 1080, so that anyone can look at them without a
 // display.
 
+#include "KORVANMAIN.h"
 #include "fonts.h"
 #include "glossaryhost.h"
 #include "jiten.h"
@@ -17,6 +18,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTemporaryFile>
 #include <QTextStream>
@@ -98,6 +100,22 @@ void grabVerseIndex()
     save(&main, QStringLiteral("wvrdbk62-manual"));
 }
 
+void grabGlossaryProgram()
+{
+    glossaryapp::KORVANMAIN window;
+    save(&window, QStringLiteral("wendik30-title"));
+    window.findChild<QAction *>(QStringLiteral("honbun1"))->trigger();
+    auto *box = window.findChild<QLineEdit *>(QStringLiteral("Text3"));
+    box->setText(QStringLiteral("灯火"));
+    Q_EMIT box->returnPressed();
+    auto *list = window.findChild<QListWidget *>(QStringLiteral("List1"));
+    if (list->count() > 1) {
+        list->setCurrentRow(1);
+        Q_EMIT list->itemClicked(list->item(1));
+    }
+    save(&window, QStringLiteral("wendik30-fulltext"));
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -121,5 +139,6 @@ int main(int argc, char *argv[])
 
     grabGlossary();
     grabVerseIndex();
+    grabGlossaryProgram();
     return g_ok ? 0 : 1;
 }
