@@ -10,6 +10,16 @@ namespace {
 
 UiServices *g_installed = nullptr;
 
+// Prompts and messages break lines with a bare carriage return, as the
+// program's texts are written; Qt's labels break at line feeds.
+QString shown(const QString &text)
+{
+    QString out = text;
+    out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    out.replace(u'\r', u'\n');
+    return out;
+}
+
 QMessageBox::Icon toQt(UiServices::Icon icon)
 {
     switch (icon) {
@@ -36,7 +46,7 @@ void UiServices::install(UiServices *services)
 
 void QtUiServices::message(QWidget *parent, const QString &text, const QString &title, Icon icon)
 {
-    QMessageBox box(toQt(icon), title, text, QMessageBox::Ok, parent);
+    QMessageBox box(toQt(icon), title, shown(text), QMessageBox::Ok, parent);
     box.exec();
 }
 
@@ -44,7 +54,7 @@ QString QtUiServices::ask(QWidget *parent, const QString &prompt, const QString 
                           const QString &initial)
 {
     bool ok = false;
-    const QString answer = QInputDialog::getText(parent, title, prompt, QLineEdit::Normal,
+    const QString answer = QInputDialog::getText(parent, title, shown(prompt), QLineEdit::Normal,
                                                  initial, &ok);
     return ok ? answer : QString();
 }

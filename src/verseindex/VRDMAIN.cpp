@@ -3,6 +3,7 @@
 #include "VRDGOU.h"
 #include "VRDKAMI.h"
 #include "VRDPAGE.h"
+#include "VRDYOG.h"
 #include "program.h"
 #include "vrdromj.h"
 
@@ -67,6 +68,7 @@ VRDMAIN::VRDMAIN(Program &program, QWidget *parent)
 
     connect(VRDBK, &QAction::triggered, this, [this, VRDBK] { showWorkingWindow(m_page, VRDBK); });
     connect(RVRDBK, &QAction::triggered, this, [this, RVRDBK] { showWorkingWindow(m_romaji, RVRDBK); });
+    connect(YOGO, &QAction::triggered, this, [this, YOGO] { showWorkingWindow(m_search, YOGO); });
     connect(KAMISHIMO, &QAction::triggered, this, [this, KAMISHIMO] { showWorkingWindow(m_kana, KAMISHIMO); });
     connect(NANGOU, &QAction::triggered, this, [this, NANGOU] { showWorkingWindow(m_lookup, NANGOU); });
     // The glossary window's close command gives these back as well.

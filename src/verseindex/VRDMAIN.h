@@ -16,6 +16,7 @@ struct Program;
 class VRDGOU;
 class VRDKAMI;
 class VRDPAGE;
+class VRDYOG;
 class vrdromj;
 
 // The first window of the verse index: title picture, manual and the menu
@@ -43,6 +44,7 @@ private:
     QPointer<vrdromj> m_romaji;
     QPointer<VRDKAMI> m_kana;
     QPointer<VRDGOU> m_lookup;
+    QPointer<VRDYOG> m_search;
 };
 
 } // namespace verseindex

@@ -2,6 +2,7 @@
 
 #include "blanks.h"
 #include "datafolder.h"
+#include "foldersetting.h"
 #include "textfile.h"
 
 #include <QHash>
@@ -114,8 +115,7 @@ bool VRDBK1::load_kaisetu(const QString &path)
 
 void VRDBK1::read_export_folder()
 {
-    const auto file = openRecords(kSettingsFile, 20);
-    export_folder = common::trimBlanks(file->read(1).wholeText(0, 20));
+    export_folder = settings::readFolderSetting(common::dataFilePath(kSettingsFile)).folder;
 }
 
 bool VRDBK1::inTable(int part, int verse)

@@ -12,6 +12,7 @@
 #include "VRDKAMI.h"
 #include "VRDMAIN.h"
 #include "VRDPAGE.h"
+#include "VRDYOG.h"
 #include "program.h"
 #include "vrdromj.h"
 
@@ -89,6 +90,16 @@ void grabVerseIndex()
         lookup->findChild<QAction *>(QStringLiteral("H_EIGO"))->trigger();
         save(lookup, QStringLiteral("wvrdbk62-VRDGOU"));
         lookup->close();
+    }
+    main.item("YOGO")->trigger();
+    if (auto *search = find<verseindex::VRDYOG>("VRDYOG")) {
+        search->findChild<QAction *>(QStringLiteral("K_GEN"))->trigger();
+        auto *box = search->findChild<QLineEdit *>(QStringLiteral("Text1"));
+        box->setText(QStringLiteral("こころざし"));
+        search->yogo_kensaku();
+        search->selectHit(0);
+        save(search, QStringLiteral("wvrdbk62-VRDYOG"));
+        search->close();
     }
     main.item("KAMISHIMO")->trigger();
     if (auto *kana = find<verseindex::VRDKAMI>("VRDKAMI")) {

@@ -1,0 +1,179 @@
+#include "FILEDIR.h"
+
+#include "foldersetting.h"
+
+#include "blanks.h"
+#include "colors.h"
+#include "datafolder.h"
+#include "fonts.h"
+#include "twips.h"
+#include "uiservices.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QStorageInfo>
+
+namespace settings {
+
+FiledirVariant FiledirVariant::verseIndex()
+{
+    return {QStringLiteral("ﾃﾞｨﾚｸﾄﾘ設定"), QStringLiteral("例： C:\\VRDBK"), common::gothicFont(9.75),
+            QStringLiteral("IRO.vdx"), true, QStringLiteral("設定されたﾃﾞｨﾚｸﾄﾘが見つかりません")};
+}
+
+FiledirVariant FiledirVariant::biography()
+{
+    return {QStringLiteral("ドライブ・ホルダー設定"), QStringLiteral("例： A:\\KORVAN"), common::minchoFont(9.75),
+            QStringLiteral("LUMO.DIR"), false, QStringLiteral("設定されたホルダーが見つかりません")};
+}
+
+FILEDIR::FILEDIR(const FiledirVariant &variant, QString &exportFolder, QWidget *mainWindow)
+    : QMainWindow(nullptr)
+    , m_variant(variant)
+    , m_exportFolder(exportFolder)
+{
+    setObjectName(QStringLiteral("FILEDIR"));
+    setWindowTitle(variant.caption);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFont(common::minchoFont(13.5));
+    auto *central = new QWidget(this);
+    common::setColors(central, QColor(0x80, 0x80, 0x00), Qt::black);
+    setCentralWidget(central);
+
+    Text1 = new QLineEdit(central);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setFont(common::gothicFont(9));
+    common::setColors(Text1, QColor(0x00, 0xC0, 0xC0));
+    common::setGeometryTwips(Text1, 360, 120, 3135, 405);
+    auto *Label1 = new QLabel(variant.example, central);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setFont(variant.exampleFont);
+    common::setGeometryTwips(Label1, 480, 600, 3015, 255);
+    SelectDrive = new QComboBox(central);
+    SelectDrive->setObjectName(QStringLiteral("SelectDrive"));
+    SelectDrive->setFont(common::gothicFont(9));
+    common::setColors(SelectDrive, QColor(0x80, 0xFF, 0x80));
+    common::setGeometryTwips(SelectDrive, 360, 960, 3135, 405);
+    SelectDir = new QListWidget(central);
+    SelectDir->setObjectName(QStringLiteral("SelectDir"));
+    SelectDir->setFont(common::gothicFont(9));
+    common::setColors(SelectDir, QColor(0xC0, 0xC0, 0xC0));
+    common::setGeometryTwips(SelectDir, 360, 1680, 3135, 2610);
+
+    QMenuBar *bar = menuBar();
+    const auto add = [&](const char *name, const QString &caption) {
+        QAction *a = bar->addAction(caption);
+        a->setObjectName(QString::fromLatin1(name));
+        return a;
+    };
+    connect(add("SET_OK", QStringLiteral("OK(&A)")), &QAction::triggered, this, &FILEDIR::confirm);
+    connect(add("CANSEL", QStringLiteral("ｷｬﾝｾﾙ(&C)")), &QAction::triggered, this, &QWidget::close);
+    connect(add("SANSYO", QStringLiteral("参照(&S)")), &QAction::triggered, this, &FILEDIR::browse);
+
+    connect(Text1, &QLineEdit::textChanged, this,
+            [this](const QString &text) { m_chosen = common::trimBlanks(text); });
+    connect(SelectDrive, &QComboBox::activated, this, &FILEDIR::chooseDrive);
+    connect(SelectDir, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem *item) { chooseFolder(item->data(Qt::UserRole).toString()); });
+    connect(SelectDir, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem *item) { fillFolders(item->data(Qt::UserRole).toString()); });
+
+    // Load.
+    const QSize size(3855, 5070);
+    common::setOuterGeometryTwips(this, 0, 0, size.width(), size.height());
+    setFixedSize(this->size());
+    const QSize reference = (variant.centredOnScreen || !mainWindow) ? common::screenSizeTwips()
+                                                                     : common::outerSizeTwips(mainWindow);
+    move(common::twipsToPixels((reference.width() - size.width()) / 2),
+         common::twipsToPixels((reference.height() - size.height()) / 2));
+    SelectDir->hide();
+    SelectDrive->hide();
+
+    const QString settingsPath = common::dataFilePath(variant.settingsFile);
+    const FolderSetting stored = readFolderSetting(settingsPath);
+    m_exportFolder = stored.folder;
+    if (m_exportFolder.isEmpty() || m_exportFolder == QStringLiteral("\r") || stored.fileSize == 0) {
+        m_exportFolder = QDir::toNativeSeparators(QDir::currentPath());
+        writeFolderSetting(settingsPath, m_exportFolder);
+    }
+    Text1->setText(m_exportFolder);
+    m_chosen = common::trimBlanks(m_exportFolder);
+}
+
+void FILEDIR::confirm()
+{
+    if (m_chosen.isEmpty()) {
+        common::ui().beep();
+        return;
+    }
+    if (!writeFolderSetting(common::dataFilePath(m_variant.settingsFile), m_chosen)) {
+        common::ui().message(this, m_variant.failure, QStringLiteral("エラー"), common::UiServices::Icon::None);
+        return;
+    }
+    m_exportFolder = m_chosen;
+    close();
+}
+
+void FILEDIR::browse()
+{
+    SelectDrive->clear();
+    const auto volumes = QStorageInfo::mountedVolumes();
+    for (const QStorageInfo &volume : volumes)
+        SelectDrive->addItem(QDir::toNativeSeparators(volume.rootPath()), volume.rootPath());
+    const QString start = QDir(m_chosen).exists() ? m_chosen : QDir::currentPath();
+    fillFolders(start);
+    SelectDir->show();
+    SelectDrive->show();
+}
+
+void FILEDIR::chooseDrive(int index)
+{
+    const QString root = SelectDrive->itemData(index).toString();
+    if (!QStorageInfo(root).isReady() || !QDir(root).isReadable()) {
+        common::ui().message(this, QStringLiteral("デバイスが用意されていません"), QStringLiteral("エラー"),
+                             common::UiServices::Icon::None);
+        return;
+    }
+    fillFolders(root);
+    chooseFolder(m_listedPath);
+}
+
+void FILEDIR::chooseFolder(const QString &path)
+{
+    Text1->setText(QDir::toNativeSeparators(path));
+    m_chosen = common::trimBlanks(Text1->text());
+}
+
+void FILEDIR::fillFolders(const QString &path)
+{
+    // The folder and the folders above it, then the folders in it, as a
+    // folder list shows them.
+    QDir dir(path);
+    m_listedPath = dir.absolutePath();
+    SelectDir->clear();
+    QStringList chain;
+    for (QDir up = dir;; ) {
+        chain.prepend(up.absolutePath());
+        if (!up.cdUp())
+            break;
+    }
+    int depth = 0;
+    for (const QString &p : std::as_const(chain)) {
+        const QString name = depth == 0 ? QDir::toNativeSeparators(p) : QDir(p).dirName();
+        auto *item = new QListWidgetItem(QString(depth * 2, u' ') + name, SelectDir);
+        item->setData(Qt::UserRole, p);
+        ++depth;
+    }
+    const QStringList children = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString &child : children) {
+        auto *item = new QListWidgetItem(QString(depth * 2, u' ') + child, SelectDir);
+        item->setData(Qt::UserRole, dir.filePath(child));
+    }
+}
+
+} // namespace settings

@@ -1,0 +1,426 @@
+#include "VRDYOG.h"
+
+#include "program.h"
+
+#include "FILEDIR.h"
+
+#include "blanks.h"
+#include "busycursor.h"
+#include "colors.h"
+#include "cp932.h"
+#include "fonts.h"
+#include "numbers.h"
+#include "singlewindow.h"
+#include "textbox.h"
+#include "twips.h"
+#include "uiservices.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+
+namespace verseindex {
+
+namespace {
+const QString kInvalid = QStringLiteral("無効です");
+const QString kError = QStringLiteral("エラー");
+const QString kCopied = QStringLiteral("ｸﾘｯﾌﾟﾎﾞｰﾄﾞにｺﾋﾟｰしました");
+const QString kClipboard = QStringLiteral("ｸﾘｯﾌﾟﾎﾞｰﾄﾞ");
+} // namespace
+
+VRDYOG::VRDYOG(Program &program, QAction *mainItem, QWidget *parent)
+    : QMainWindow(parent)
+    , m_program(program)
+    , m_mainItem(mainItem)
+{
+    setObjectName(QStringLiteral("VRDYOG"));
+    setWindowTitle(QStringLiteral("用語検索"));
+    setWindowState(Qt::WindowMaximized);
+    const QFont font = common::gothicFont(12);
+    auto *central = new QWidget(this);
+    setCentralWidget(central);
+
+    Text1 = new QLineEdit(central);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setToolTip(QStringLiteral("検索用語を入力してください"));
+    Text1->installEventFilter(this);
+    common::setGeometryTwips(Text1, 120, 120, 3255, 405);
+    Label1 = new QLabel(central);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setToolTip(QStringLiteral("該当件数"));
+    common::setGeometryTwips(Label1, 3480, 120, 855, 375);
+    Label3 = new QLabel(central);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->setToolTip(QStringLiteral("原文、漢字表示"));
+    common::setColors(Label3, QColor(0, 96, 0), QColor(255, 255, 0));
+    common::setGeometryTwips(Label3, 4440, 120, 8895, 375);
+    Text2 = new QPlainTextEdit(central);
+    Text2->setObjectName(QStringLiteral("Text2"));
+    Text2->setToolTip(QStringLiteral("解説"));
+    Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    List1 = new QListWidget(central);
+    List1->setObjectName(QStringLiteral("List1"));
+    List1->setToolTip(QStringLiteral("クリックして下さい"));
+    common::setColors(List1, QColor(0, 0, 128), Qt::white);
+    for (QWidget *w : {static_cast<QWidget *>(Text1), static_cast<QWidget *>(Label1), static_cast<QWidget *>(Label3),
+                       static_cast<QWidget *>(Text2), static_cast<QWidget *>(List1)})
+        w->setFont(font);
+
+    QMenuBar *bar = menuBar();
+    const auto add = [](auto *owner, const char *name, const QString &caption) {
+        QAction *a = owner->addAction(caption);
+        a->setObjectName(QString::fromLatin1(name));
+        return a;
+    };
+    const auto submenu = [](auto *owner, const char *name, const QString &caption) {
+        QMenu *m = owner->addMenu(caption);
+        m->menuAction()->setObjectName(QString::fromLatin1(name));
+        return m;
+    };
+    connect(add(bar, "kensaku", QStringLiteral("検索(&S)")), &QAction::triggered, this, &VRDYOG::searchCommand);
+    QMenu *settei = submenu(bar, "settei", QStringLiteral("設定(&O)"));
+    QMenu *search = submenu(settei, "KENSAKUVRD", QStringLiteral("検索Veridan(&A)"));
+    const struct { const char *name; const char *caption; Rendering rendering; } searchItems[] = {
+        {"K_GEN", "原文Veridan(&G)", Rendering::Kana},
+        {"K_KANJI", "漢字Veridan(&K)", Rendering::Kanji},
+        {"K_ROMAJI", "ﾛｰﾏｼﾞVeridan(&R)", Rendering::Romaji},
+        {"K_EIGO", "英語Veridan(&E)", Rendering::English},
+    };
+    for (const auto &item : searchItems) {
+        QAction *a = add(search, item.name, QString::fromUtf8(item.caption));
+        a->setCheckable(true);
+        const Rendering r = item.rendering;
+        connect(a, &QAction::triggered, this, [this, r] { chooseSearch(r); });
+        m_searchItems << a;
+    }
+    QAction *range = add(search, "K_NANGOU", QStringLiteral("何号何番(&N)"));
+    range->setCheckable(true);
+    connect(range, &QAction::triggered, this, &VRDYOG::chooseRange);
+    m_searchItems << range;
+    QMenu *display = submenu(settei, "HYOJIVRD", QStringLiteral("表示Veridan(&B)"));
+    const struct { const char *name; const char *caption; Rendering rendering; } displayItems[] = {
+        {"H_GEN", "原文Veridan(&G)", Rendering::Kana},
+        {"H_KANJI", "漢字Veridan(&K)", Rendering::Kanji},
+        {"H_ROMAJI", "ﾛｰﾏｼﾞVeridan(&R)", Rendering::Romaji},
+        {"H_EIGO", "英語Veridan(&E)", Rendering::English},
+    };
+    for (const auto &item : displayItems) {
+        QAction *a = add(display, item.name, QString::fromUtf8(item.caption));
+        a->setCheckable(true);
+        const Rendering r = item.rendering;
+        connect(a, &QAction::triggered, this, [this, r] { chooseDisplay(r); });
+        m_displayItems << a;
+    }
+    QMenu *file = submenu(bar, "Y_FILE", QStringLiteral("ﾌｧｲﾙ(&F)"));
+    Y_FILEKAKIDASHI = add(file, "Y_FILEKAKIDASHI", QStringLiteral("ﾌｧｲﾙ書出(&W)"));
+    Y_DIR = add(file, "Y_DIR", QStringLiteral("ﾃﾞｨﾚｸﾄﾘ設定(&D)"));
+    CLIP = add(file, "CLIP", QStringLiteral("ｸﾘｯﾌﾟﾎﾞｰﾄﾞ(&C)"));
+    connect(Y_FILEKAKIDASHI, &QAction::triggered, this, &VRDYOG::kekka_kakidasi);
+    connect(Y_DIR, &QAction::triggered, this, &VRDYOG::openFolderWindow);
+    connect(CLIP, &QAction::triggered, this, &VRDYOG::kekka_clip);
+    QMenu *editMenu = submenu(bar, "HENSYU", QStringLiteral("編集(&E)"));
+    HENSYU = editMenu->menuAction();
+    connect(add(editMenu, "copy1", QStringLiteral("コピー(&C)")), &QAction::triggered, this, &VRDYOG::copyOne);
+    connect(add(editMenu, "HENSYU_SAKJYO", QStringLiteral("削除(&D)")), &QAction::triggered, this, &VRDYOG::removeSelected);
+    connect(add(editMenu, "HENSYU_MAE", QStringLiteral("前のお歌を挿入(&Y)")), &QAction::triggered, this, &VRDYOG::insertPrevious);
+    connect(add(editMenu, "HENSYU_TUGI", QStringLiteral("次のお歌を挿入(&Z)")), &QAction::triggered, this, &VRDYOG::insertNext);
+    yogo1 = add(bar, "yogo1", QStringLiteral("用語集(&Y)"));
+    connect(yogo1, &QAction::triggered, this, &VRDYOG::openGlossary);
+    connect(add(bar, "Y_END", QStringLiteral("終了(&Q)")), &QAction::triggered, this, &QWidget::close);
+    m_program.glossary.addUnloadCommand(yogo1);
+
+    connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { selectHit(List1->row(item)); });
+
+    // Load.
+    const QSize screen = common::screenSizeTwips();
+    common::setGeometryTwips(Text2, 120, 600, screen.width() - 500, 975);
+    common::setGeometryTwips(List1, 120, 1680, screen.width() - 500, screen.height() - 3100);
+    if (m_mainItem)
+        m_mainItem->setEnabled(false);
+    m_display = Rendering::Kana;
+    m_displayItems[0]->setChecked(true);
+    m_searchRendering = Rendering::Kanji;
+    m_searchItems[1]->setChecked(true);
+    Text1->setAttribute(Qt::WA_InputMethodEnabled, true);
+    HENSYU->setEnabled(false);
+    Y_FILEKAKIDASHI->setEnabled(false);
+    CLIP->setEnabled(false);
+    Y_DIR->setEnabled(true);
+}
+
+VRDYOG::~VRDYOG()
+{
+    if (m_mainItem)
+        m_mainItem->setEnabled(true);
+}
+
+bool VRDYOG::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Text1 && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (m_mode == Mode::Range && !key->text().isEmpty()) {
+            gousu_kensaku();
+            return true;
+        }
+        if (m_mode == Mode::Term && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+            && !Text1->text().isEmpty()) {
+            yogo_kensaku();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void VRDYOG::chooseSearch(Rendering rendering)
+{
+    m_mode = Mode::Term;
+    m_searchRendering = rendering;
+    for (int i = 0; i < m_searchItems.size(); ++i)
+        m_searchItems[i]->setChecked(i == int(rendering) - 1);
+    const bool japanese = rendering == Rendering::Kana || rendering == Rendering::Kanji;
+    Text1->setAttribute(Qt::WA_InputMethodEnabled, japanese);
+    if (rendering == Rendering::English) {
+        m_display = Rendering::English;
+        for (int i = 0; i < m_displayItems.size(); ++i)
+            m_displayItems[i]->setChecked(i == 3);
+    }
+    Text1->clear();
+    Text1->setFocus();
+}
+
+void VRDYOG::chooseRange()
+{
+    m_mode = Mode::Range;
+    for (int i = 0; i < m_searchItems.size(); ++i)
+        m_searchItems[i]->setChecked(i == 4);
+    Text1->setAttribute(Qt::WA_InputMethodEnabled, false);
+    m_program.module.set_verse_serial();
+    gousu_kensaku();
+}
+
+void VRDYOG::chooseDisplay(Rendering rendering)
+{
+    m_display = rendering;
+    for (int i = 0; i < m_displayItems.size(); ++i)
+        m_displayItems[i]->setChecked(i == int(rendering) - 1);
+    if (!m_hits.empty())
+        kekka_hyoji();
+}
+
+void VRDYOG::searchCommand()
+{
+    Text2->clear();
+    Text1->clear();
+    if (m_mode == Mode::Range)
+        gousu_kensaku();
+    Text1->setFocus();
+}
+
+void VRDYOG::startSearchState()
+{
+    HENSYU->setEnabled(false);
+    Y_FILEKAKIDASHI->setEnabled(false);
+    CLIP->setEnabled(false);
+    Y_DIR->setEnabled(true);
+    clearResults();
+}
+
+void VRDYOG::clearResults()
+{
+    List1->clear();
+    Label1->clear();
+    Label3->clear();
+    m_hits.clear();
+    m_selected = 0;
+}
+
+void VRDYOG::yogo_kensaku()
+{
+    const QString typed = common::cp932::fromTypedText(Text1->text());
+    if (common::trimBlanks(typed).isEmpty())
+        return;
+    m_searchTerm = typed;
+    Text2->clear();
+    startSearchState();
+    m_searchTerm = searchTermFor(m_searchRendering, m_searchTerm);
+    {
+        common::BusyCursor busy;
+        m_hits = termSearch(m_searchRendering, m_searchTerm);
+    }
+    if (m_hits.empty())
+        common::ui().message(this, QStringLiteral("その用語はありません！"), QStringLiteral("用語検索"),
+                             common::UiServices::Icon::Warning);
+    kekka_hyoji();
+}
+
+void VRDYOG::gousu_kensaku()
+{
+    startSearchState();
+    Text1->clear();
+    m_searchTerm.clear();
+    const auto ended = [this] { clearResults(); };
+    for (;;) {
+        QString part1 = common::ui().ask(this, QStringLiteral("何号？"), QStringLiteral("号数検索"));
+        if (part1.isEmpty())
+            return ended();
+        QString verse1 = common::ui().ask(this, part1 + QStringLiteral("号  何番？"), QStringLiteral("号数による検索"));
+        if (verse1.isEmpty())
+            return ended();
+        convertPairDigits(part1, verse1);
+        const int p1 = common::readNumber(part1), v1 = common::readNumber(verse1);
+        if (p1 <= 0 || v1 <= 0) {
+            common::ui().beep();
+            return;
+        }
+        if (!VRDBK1::inTable(p1, v1)) {
+            common::ui().message(this, kInvalid, kError, common::UiServices::Icon::None);
+            return ended();
+        }
+        const int start = m_program.module.verse_serial(p1, v1);
+        const QString first = part1 + QStringLiteral("号") + verse1 + QStringLiteral("番～");
+        QString part2 = common::ui().ask(this, first + QStringLiteral("\r") + QStringLiteral("何号？"),
+                                         QStringLiteral("号数による検索"));
+        if (part2.isEmpty())
+            return ended();
+        QString verse2 = common::ui().ask(this, first + QStringLiteral("\r") + part2 + QStringLiteral("号何番まで？"),
+                                          QStringLiteral("号数による検索"));
+        if (verse2.isEmpty())
+            return ended();
+        convertPairDigits(part2, verse2);
+        const int p2 = common::readNumber(part2), v2 = common::readNumber(verse2);
+        if (p2 <= 0 || v2 <= 0) {
+            common::ui().beep();
+            return;
+        }
+        if (!VRDBK1::inTable(p2, v2)) {
+            common::ui().message(this, kInvalid, kError, common::UiServices::Icon::None);
+            return ended();
+        }
+        const int end = m_program.module.verse_serial(p2, v2);
+        if (end < start) {
+            common::ui().beep();
+            continue;
+        }
+        if (start < 1) {
+            // A first pair that is no verse: the list cannot be filled.
+            ended();
+            common::ui().message(this, kInvalid, kError, common::UiServices::Icon::None);
+            return;
+        }
+        for (int serial = start; serial <= end; ++serial)
+            m_hits.push_back(serial);
+        m_searchTerm = first + part2 + QStringLiteral("号") + verse2 + QStringLiteral("番まで");
+        kekka_hyoji();
+        return;
+    }
+}
+
+void VRDYOG::kekka_hyoji()
+{
+    common::BusyCursor busy;
+    HENSYU->setEnabled(false);
+    Y_FILEKAKIDASHI->setEnabled(true);
+    Y_DIR->setEnabled(true);
+    CLIP->setEnabled(true);
+    List1->clear();
+    Label1->setText(QStringLiteral("%1件").arg(m_hits.size()));
+    Label3->clear();
+    m_selected = 0;
+    List1->addItems(hitLines(m_program.module, m_hits, m_display));
+    if (m_mode == Mode::Range)
+        Text1->setText(m_searchTerm);
+}
+
+void VRDYOG::selectHit(int row)
+{
+    m_selected = hitOfLine(row);
+    if (m_selected < 1 || m_selected > int(m_hits.size())) {
+        m_selected = 0;
+        return;
+    }
+    HENSYU->setEnabled(true);
+    const HitDetail detail = hitDetail(m_program.module, m_hits[size_t(m_selected - 1)], m_display);
+    Label3->setText(detail.label);
+    common::showText(Text2, detail.commentary);
+}
+
+void VRDYOG::kekka_kakidasi()
+{
+    if (m_hits.empty()) {
+        common::ui().beep();
+        return;
+    }
+    common::BusyCursor busy;
+    const auto path = exportFilePath(m_program.module.export_folder, m_searchTerm, m_display);
+    const bool written = path && writeExport(m_program.module, *path, m_hits, m_display);
+    busy.release();
+    if (!written) {
+        common::ui().message(this, QStringLiteral("設定されたﾄﾞﾗｲﾌﾞ、ﾃﾞｨﾚｸﾄﾘが用意されていません"), kError,
+                             common::UiServices::Icon::None);
+        return;
+    }
+    common::ui().message(this, m_program.module.export_folder + QStringLiteral("に書き出しました"),
+                         QStringLiteral("ファイル書き出し"), common::UiServices::Icon::Warning);
+}
+
+void VRDYOG::kekka_clip()
+{
+    if (m_hits.empty()) {
+        common::ui().beep();
+        return;
+    }
+    if (int(m_hits.size()) > kMaxClipboardHits) {
+        common::ui().message(this, QStringLiteral("件数が多すぎます"), kError, common::UiServices::Icon::None);
+        return;
+    }
+    common::ui().setClipboardText(QString());
+    QString text;
+    {
+        common::BusyCursor busy;
+        for (int serial : m_hits)
+            text += clipboardBlock(m_program.module, serial, m_display);
+    }
+    common::ui().setClipboardText(text);
+    common::ui().message(this, kCopied, kClipboard, common::UiServices::Icon::Warning);
+}
+
+void VRDYOG::copyOne()
+{
+    common::ui().setClipboardText(QString());
+    if (m_selected < 1 || m_selected > int(m_hits.size()))
+        return;
+    common::ui().setClipboardText(clipboardBlock(m_program.module, m_hits[size_t(m_selected - 1)], m_display));
+    common::ui().message(this, kCopied, kClipboard, common::UiServices::Icon::Warning);
+}
+
+void VRDYOG::edit(bool (*operation)(std::vector<int> &, int))
+{
+    if (m_selected == 0 || !operation(m_hits, m_selected)) {
+        common::ui().beep();
+        return;
+    }
+    kekka_hyoji();
+}
+
+void VRDYOG::removeSelected() { edit(&removeHit); }
+void VRDYOG::insertPrevious() { edit(&insertPreviousVerse); }
+void VRDYOG::insertNext() { edit(&insertNextVerse); }
+
+void VRDYOG::openGlossary()
+{
+    m_program.glossary.open(this, yogo1, m_searchTerm);
+}
+
+void VRDYOG::openFolderWindow()
+{
+    common::showOnce(m_folderWindow, [this] {
+        return new settings::FILEDIR(settings::FiledirVariant::verseIndex(), m_program.module.export_folder, this);
+    });
+}
+
+} // namespace verseindex

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "termsearch.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <vector>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPlainTextEdit;
+
+namespace settings {
+class FILEDIR;
+}
+
+namespace verseindex {
+
+struct Program;
+
+// The term search: verses containing a word in one rendering, or a range of
+// verses by number; the list can be edited, copied and written to a file.
+class VRDYOG : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    VRDYOG(Program &program, QAction *mainItem, QWidget *parent = nullptr);
+    ~VRDYOG() override;
+
+    const std::vector<int> &hits() const { return m_hits; }
+    int selectedHit() const { return m_selected; }
+    QString searchTerm() const { return m_searchTerm; }
+    Rendering display() const { return m_display; }
+
+    void yogo_kensaku();
+    void gousu_kensaku();
+    void kekka_hyoji();
+    void selectHit(int row);
+
+    void kekka_kakidasi();
+    void kekka_clip();
+    void copyOne();
+    void removeSelected();
+    void insertPrevious();
+    void insertNext();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    enum class Mode { Term, Range };
+    void chooseSearch(Rendering rendering);
+    void chooseRange();
+    void chooseDisplay(Rendering rendering);
+    void searchCommand();
+    void startSearchState();
+    void clearResults();
+    void edit(bool (*operation)(std::vector<int> &, int));
+    void openGlossary();
+    void openFolderWindow();
+
+    Program &m_program;
+    QPointer<QAction> m_mainItem;
+    QLineEdit *Text1 = nullptr;
+    QLabel *Label1 = nullptr;
+    QLabel *Label3 = nullptr;
+    QPlainTextEdit *Text2 = nullptr;
+    QListWidget *List1 = nullptr;
+    QAction *HENSYU = nullptr;
+    QAction *Y_FILEKAKIDASHI = nullptr;
+    QAction *Y_DIR = nullptr;
+    QAction *CLIP = nullptr;
+    QAction *yogo1 = nullptr;
+    QList<QAction *> m_searchItems;  // K_GEN, K_KANJI, K_ROMAJI, K_EIGO, K_NANGOU
+    QList<QAction *> m_displayItems; // H_GEN .. H_EIGO
+    QPointer<settings::FILEDIR> m_folderWindow;
+
+    Mode m_mode = Mode::Term;
+    Rendering m_searchRendering = Rendering::Kanji;
+    Rendering m_display = Rendering::Kana;
+    std::vector<int> m_hits;
+    int m_selected = 0;
+    QString m_searchTerm;
+};
+
+} // namespace verseindex

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "vrdbk1.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace verseindex {
+
+enum class Rendering { Kana = 1, Kanji = 2, Romaji = 3, English = 4 };
+
+// Verses whose two fields of `rendering`, at full width and joined, contain
+// `term`, in ascending serial order. Romaji and English compare upper-cased;
+// the term given is the one searched (see searchTermFor).
+std::vector<int> termSearch(Rendering rendering, const QString &term);
+// The term as it is searched and kept: upper-cased for romaji and English.
+QString searchTermFor(Rendering rendering, const QString &typed);
+
+// The list lines of the hits, three a verse, in the display rendering.
+QStringList hitLines(const VRDBK1 &module, const std::vector<int> &hits, Rendering display);
+// Hit of list line `row` (0-based), 1-based.
+inline int hitOfLine(int row) { return row / 3 + 1; }
+
+// What a click on a hit shows: the verse in a second rendering and its commentary.
+struct HitDetail
+{
+    QString label;
+    QString commentary;
+};
+HitDetail hitDetail(const VRDBK1 &module, int serial, Rendering display);
+
+// Text blocks of one verse for the clipboard and for the export file.
+QString clipboardBlock(const VRDBK1 &module, int serial, Rendering display);
+QString fileBlock(const VRDBK1 &module, int serial, Rendering display);
+
+// Edits of the result list at a 1-based position; false (and nothing
+// changed) when the edit is refused.
+bool removeHit(std::vector<int> &hits, int position);
+bool insertPreviousVerse(std::vector<int> &hits, int position);
+bool insertNextVerse(std::vector<int> &hits, int position);
+
+// The most hits copied to the clipboard at once.
+constexpr int kMaxClipboardHits = 1032;
+
+// The export file for a search term: `folder` gains a trailing separator
+// (kept by the caller as the new export folder). No value when the term
+// cannot be part of a file name: it must not name another folder.
+std::optional<QString> exportFilePath(QString &folder, const QString &searchTerm, Rendering display);
+bool writeExport(const VRDBK1 &module, const QString &path, const std::vector<int> &hits, Rendering display);
+
+// Rewrites a pair of typed numbers when either reads as 0: full-width digits
+// become digits, every other character "0".
+void convertPairDigits(QString &part, QString &verse);
+
+} // namespace verseindex

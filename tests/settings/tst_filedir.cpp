@@ -1,0 +1,217 @@
+#include "FILEDIR.h"
+#include "foldersetting.h"
+
+#include "fakeuiservices.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace settings;
+
+Q_DECLARE_METATYPE(settings::FiledirVariant)
+
+class tst_Filedir : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void variants_data();
+    void variants();
+    void firstOpeningStoresCurrentFolder_data();
+    void firstOpeningStoresCurrentFolder();
+    void storedFolderIsShown();
+    void typedPathIsStoredTrimmed();
+    void longPathIsCutInTheFile();
+    void cancelKeepsTheFile();
+    void emptyPathBeeps();
+    void failedWriteKeepsTheWindowOpen();
+    void browsePicksAFolder();
+    void otherRecordsSurvive();
+
+private:
+    QByteArray fileBytes(const QString &name) const;
+    void writeBytes(const QString &name, const QByteArray &bytes) const;
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_oldDir;
+    std::unique_ptr<testsupport::FakeUiServices> m_ui;
+    QString m_exportFolder;
+};
+
+void tst_Filedir::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_oldDir = QDir::currentPath();
+    QDir::setCurrent(m_dir->path());
+    m_ui = std::make_unique<testsupport::FakeUiServices>();
+    m_exportFolder = QStringLiteral("unchanged");
+}
+
+void tst_Filedir::cleanup()
+{
+    m_ui.reset();
+    QDir::setCurrent(m_oldDir);
+    m_dir.reset();
+}
+
+QByteArray tst_Filedir::fileBytes(const QString &name) const
+{
+    QFile f(name);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void tst_Filedir::writeBytes(const QString &name, const QByteArray &bytes) const
+{
+    QFile f(name);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(bytes);
+}
+
+void tst_Filedir::variants_data()
+{
+    QTest::addColumn<FiledirVariant>("variant");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("example");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("verse index") << FiledirVariant::verseIndex() << "ﾃﾞｨﾚｸﾄﾘ設定" << "例： C:\\VRDBK" << "IRO.vdx";
+    QTest::newRow("biography") << FiledirVariant::biography() << "ドライブ・ホルダー設定" << "例： A:\\KORVAN" << "LUMO.DIR";
+}
+
+void tst_Filedir::variants()
+{
+    QFETCH(FiledirVariant, variant);
+    QFETCH(QString, caption);
+    QFETCH(QString, example);
+    QFETCH(QString, file);
+    FILEDIR w(variant, m_exportFolder);
+    QCOMPARE(w.windowTitle(), caption);
+    QCOMPARE(w.findChild<QLabel *>("Label1")->text(), example);
+    QVERIFY(QFile::exists(file));
+    QVERIFY(w.findChild<QWidget *>("SelectDir")->isHidden());
+    QVERIFY(w.findChild<QWidget *>("SelectDrive")->isHidden());
+    for (const char *name : {"SET_OK", "CANSEL", "SANSYO"})
+        QVERIFY(w.findChild<QAction *>(name));
+}
+
+void tst_Filedir::firstOpeningStoresCurrentFolder_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::newRow("no file") << QByteArray("<none>");
+    QTest::newRow("empty file") << QByteArray();
+    QTest::newRow("a carriage return") << QByteArray("\r");
+    QTest::newRow("blanks") << QByteArray(20, ' ');
+}
+
+void tst_Filedir::firstOpeningStoresCurrentFolder()
+{
+    QFETCH(QByteArray, stored);
+    if (stored != "<none>")
+        writeBytes("IRO.vdx", stored);
+    FILEDIR w(FiledirVariant::verseIndex(), m_exportFolder);
+    const QString current = QDir::toNativeSeparators(QDir::currentPath());
+    QCOMPARE(m_exportFolder, current);
+    QCOMPARE(w.findChild<QLineEdit *>("Text1")->text(), current);
+    QCOMPARE(readFolderSetting("IRO.vdx").folder, current.left(20));
+}
+
+void tst_Filedir::storedFolderIsShown()
+{
+    writeBytes("LUMO.DIR", "/data/korvan        ");
+    FILEDIR w(FiledirVariant::biography(), m_exportFolder);
+    QCOMPARE(m_exportFolder, QStringLiteral("/data/korvan"));
+    QCOMPARE(w.chosenFolder(), QStringLiteral("/data/korvan"));
+}
+
+void tst_Filedir::typedPathIsStoredTrimmed()
+{
+    writeBytes("IRO.vdx", "/old                ");
+    FILEDIR w(FiledirVariant::verseIndex(), m_exportFolder);
+    w.findChild<QLineEdit *>("Text1")->setText("  /new/place  ");
+    w.findChild<QAction *>("SET_OK")->trigger();
+    QCOMPARE(m_exportFolder, QStringLiteral("/new/place"));
+    QCOMPARE(fileBytes("IRO.vdx"), QByteArray("/new/place          "));
+}
+
+void tst_Filedir::longPathIsCutInTheFile()
+{
+    writeBytes("IRO.vdx", "/old                ");
+    FILEDIR w(FiledirVariant::verseIndex(), m_exportFolder);
+    const QString path = QStringLiteral("/a/path/of/25/characters");
+    QCOMPARE(path.size(), 24);
+    w.findChild<QLineEdit *>("Text1")->setText(path + "s");
+    w.confirm();
+    QCOMPARE(m_exportFolder, path + "s");
+    QCOMPARE(fileBytes("IRO.vdx"), (path + "s").left(20).toUtf8());
+}
+
+void tst_Filedir::cancelKeepsTheFile()
+{
+    writeBytes("IRO.vdx", "/kept               ");
+    FILEDIR w(FiledirVariant::verseIndex(), m_exportFolder);
+    w.findChild<QLineEdit *>("Text1")->setText("/other");
+    w.findChild<QAction *>("CANSEL")->trigger();
+    QCOMPARE(fileBytes("IRO.vdx"), QByteArray("/kept               "));
+    QCOMPARE(m_exportFolder, QStringLiteral("/kept"));
+}
+
+void tst_Filedir::emptyPathBeeps()
+{
+    FILEDIR w(FiledirVariant::verseIndex(), m_exportFolder);
+    w.show();
+    w.findChild<QLineEdit *>("Text1")->setText("   ");
+    w.confirm();
+    QCOMPARE(m_ui->beeps, 1);
+    QVERIFY(w.isVisible());
+}
+
+void tst_Filedir::failedWriteKeepsTheWindowOpen()
+{
+    // A settings "file" that is a folder cannot be written.
+    QVERIFY(QDir().mkdir("LUMO.DIR"));
+    FILEDIR w(FiledirVariant::biography(), m_exportFolder);
+    w.show();
+    const QString before = m_exportFolder;
+    w.findChild<QLineEdit *>("Text1")->setText("/somewhere");
+    w.confirm();
+    QCOMPARE(m_ui->messages.size(), 1);
+    QCOMPARE(m_ui->messages[0].text, QStringLiteral("設定されたホルダーが見つかりません"));
+    QCOMPARE(m_ui->messages[0].title, QStringLiteral("エラー"));
+    QVERIFY(w.isVisible());
+    QCOMPARE(m_exportFolder, before);
+}
+
+void tst_Filedir::browsePicksAFolder()
+{
+    QVERIFY(QDir().mkdir("exports"));
+    FILEDIR w(FiledirVariant::verseIndex(), m_exportFolder);
+    w.findChild<QLineEdit *>("Text1")->setText(QDir::currentPath());
+    w.findChild<QAction *>("SANSYO")->trigger();
+    QVERIFY(!w.findChild<QWidget *>("SelectDir")->isHidden());
+    QVERIFY(w.findChild<QComboBox *>("SelectDrive")->count() > 0);
+    auto *list = w.findChild<QListWidget *>("SelectDir");
+    QListWidgetItem *exports = list->findItems("exports", Qt::MatchEndsWith).value(0);
+    QVERIFY(exports);
+    w.chooseFolder(exports->data(Qt::UserRole).toString());
+    QCOMPARE(w.chosenFolder(), QDir::toNativeSeparators(QDir::current().filePath("exports")));
+}
+
+void tst_Filedir::otherRecordsSurvive()
+{
+    writeBytes("IRO.vdx", QByteArray("/old                ") + "tail");
+    QVERIFY(writeFolderSetting("IRO.vdx", "/new"));
+    QCOMPARE(fileBytes("IRO.vdx"), QByteArray("/new                ") + "tail");
+}
+
+QTEST_MAIN(tst_Filedir)
+#include "tst_filedir.moc"
