@@ -43,14 +43,14 @@ void PaneSplitter::placeStrip(QWidget *strip, int top)
     common::setGeometryTwips(strip, kLeft, top, referenceSize().width() - 700, kGap);
 }
 
-void PaneSplitter::placeUpper(int height)
+void PaneSplitter::placeUpper(int height, std::optional<int> bottomMargin)
 {
     const QSize ref = referenceSize();
     m_upperHeight = height;
     common::setGeometryTwips(m_upper, kLeft, kTop, ref.width() - 700, height);
     const int lowerTop = kTop + height + kGap;
     common::setGeometryTwips(m_lower, kLeft, lowerTop, ref.width() - 700,
-                             ref.height() - lowerTop - m_params.bottomMargin);
+                             ref.height() - lowerTop - bottomMargin.value_or(m_params.bottomMargin));
     placeStrip(m_handle, kTop + height);
     placeStrip(m_bar, kTop + height);
 }

@@ -5,6 +5,7 @@
 #include <QSize>
 
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -33,8 +34,9 @@ public:
     QSize referenceSize() const;
     int defaultHeight() const;
 
-    // Gives the upper pane `height` and places handle, bar and lower pane under it.
-    void placeUpper(int height);
+    // Gives the upper pane `height` and places handle, bar and lower pane under
+    // it; the lower pane ends `bottomMargin` above H (the splitter's M by default).
+    void placeUpper(int height, std::optional<int> bottomMargin = std::nullopt);
     void reset() { placeUpper(defaultHeight()); }
     int upperHeight() const { return m_upperHeight; }
 

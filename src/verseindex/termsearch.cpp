@@ -1,6 +1,7 @@
 #include "termsearch.h"
 
 #include "blanks.h"
+#include "filenames.h"
 #include "numbers.h"
 #include "textfile.h"
 
@@ -153,18 +154,11 @@ bool insertNextVerse(std::vector<int> &hits, int position)
 
 std::optional<QString> exportFilePath(QString &folder, const QString &searchTerm, Rendering display)
 {
-    const QString separator = QDir::separator();
-    if (!folder.endsWith(separator))
-        folder += separator;
-    const QString name = common::trimBlanks(searchTerm);
+    folder = common::withTrailingSeparator(folder);
     // The term names a file in the export folder and nothing else.
-    static const QString forbidden = QStringLiteral("/\\:*?\"<>|");
-    if (name.isEmpty() || name.contains(QStringLiteral("..")))
+    const QString name = common::trimBlanks(searchTerm);
+    if (name.isEmpty() || !common::isSafeFileNamePart(name))
         return std::nullopt;
-    for (QChar c : name) {
-        if (c.unicode() < 0x20 || forbidden.contains(c))
-            return std::nullopt;
-    }
     return folder + name + QString::number(int(display)) + QStringLiteral(".TXT");
 }
 

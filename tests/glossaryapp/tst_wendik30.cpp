@@ -1,4 +1,4 @@
-#include "KORVANMAIN.h"
+#include "glossaryapp/KORVANMAIN.h"
 
 #include "panesplitter.h"
 

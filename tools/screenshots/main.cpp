@@ -3,7 +3,7 @@
 // offscreen screen of 1920 x 1080, so that anyone can look at them without a
 // display.
 
-#include "KORVANMAIN.h"
+#include "glossaryapp/KORVANMAIN.h"
 #include "fonts.h"
 #include "glossaryhost.h"
 #include "jiten.h"

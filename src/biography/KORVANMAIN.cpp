@@ -1,0 +1,361 @@
+#include "KORVANMAIN.h"
+
+#include "bookfiles.h"
+
+#include "FILEDIR.h"
+#include "foldersetting.h"
+#include "panesplitter.h"
+
+#include "blanks.h"
+#include "busycursor.h"
+#include "colors.h"
+#include "datafolder.h"
+#include "fonts.h"
+#include "singlewindow.h"
+#include "textbox.h"
+#include "textfile.h"
+#include "titleplate.h"
+#include "twips.h"
+#include "uiservices.h"
+#include "visibility.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace biography {
+
+namespace {
+
+const QString kBiographyRecords = QStringLiteral("brelin2.ran");
+const QString kBiographyText = QStringLiteral("brelin.lmo");
+const QString kAnecdotesDelivered = QStringLiteral("Korvan.krv");
+const QString kAnecdotesText = QStringLiteral("korvan.lmo");
+const QString kNothingFound = QStringLiteral("該当するものがありません");
+const QString kTooMany = QStringLiteral("該当件数が多すぎます");
+
+BookWindow::Look biographyLook()
+{
+    return {QStringLiteral("Brelin・Korvan篇検索"),
+            QStringLiteral("Halvenn教Brelin・Korvan篇検索ソフト　Ver. 3.5"),
+            QSize(12240, 8460),
+            QPoint(1845, 1710),
+            QSize(7695, 4815),
+            QStringLiteral("Brelin・Korvan篇"),
+            QStringLiteral("伝記と逸話の検索"),
+            QColor(0xFF, 0xC0, 0xC0),
+            QStringLiteral("LUMO35.TXT"),
+            kBiographyText,
+            &biographyChapters(),
+            glossary::JitenConfig()};
+}
+
+} // namespace
+
+KORVANMAIN::KORVANMAIN(QWidget *parent)
+    : BookWindow(biographyLook(), parent)
+{
+    List1 = new QListWidget(m_central);
+    List1->setObjectName(QStringLiteral("List1"));
+    List1->setToolTip(QStringLiteral("クリックしてください"));
+    List1->setCursor(Qt::ArrowCursor);
+    List1->setFont(common::gothicFont(12));
+    common::setColors(List1, QColor(0xFF, 0xC0, 0xFF));
+    common::setColors(Label2, QColor(0x80, 0xFF, 0x80));
+    common::setGeometryTwips(Label2, 2880, 120, 2520, 375);
+    m_anecdoteSplitter = new glossary::PaneSplitter(this, List1, RichTextBox1, Image2, Picture2,
+                                                    {glossary::PaneSplitter::Reference::Window, 1100,
+                                                     [](int h) { return (h - 700) / 2; }},
+                                                    this);
+    connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { showAnecdote(List1->row(item)); });
+
+    QMenuBar *bar = menuBar();
+    const auto add = [](auto *owner, const char *name, const QString &caption) {
+        QAction *a = owner->addAction(caption);
+        a->setObjectName(QString::fromLatin1(name));
+        return a;
+    };
+    connect(add(bar, "brelinserch", QStringLiteral("Brelin検索(&G)")), &QAction::triggered, this,
+            [this] { searchView(Mode::Biography); });
+    connect(add(bar, "SERCH", QStringLiteral("Korvan篇検索(&S)")), &QAction::triggered, this,
+            [this] { searchView(Mode::Anecdotes); });
+    QMenu *file = bar->addMenu(QStringLiteral("ﾌｧｲﾙ(&F)"));
+    FILE1 = file->menuAction();
+    FILE1->setObjectName(QStringLiteral("FILE1"));
+    CLIP1 = add(file, "CLIP1", QStringLiteral("全文コピー(&C)"));
+    CUTTO = add(file, "CUTTO", QStringLiteral("一部コピー(&K)"));
+    KAKIDASI = add(file, "KAKIDASI", QStringLiteral("ﾌｧｲﾙ書出(&A)"));
+    QAction *DIRCTR1 = add(file, "DIRCTR1", QStringLiteral("ﾄﾞﾗｲﾌﾞ指定(&D)"));
+    connect(CLIP1, &QAction::triggered, this, &KORVANMAIN::fullCopy);
+    connect(CUTTO, &QAction::triggered, this, &KORVANMAIN::partCopy);
+    connect(KAKIDASI, &QAction::triggered, this, &KORVANMAIN::kakidasi);
+    connect(DIRCTR1, &QAction::triggered, this, &KORVANMAIN::folderWindow);
+    syosai = add(bar, "syosai", QStringLiteral("用語(&Y)"));
+    connect(syosai, &QAction::triggered, this, [this] { openGlossary(m_searchTerm); });
+    m_glossary.addUnloadCommand(syosai);
+    QMenu *lists = bar->addMenu(QStringLiteral("一覧(&W)"));
+    lists->menuAction()->setObjectName(QStringLiteral("itiran2"));
+    BRELINITIRAN = add(lists, "BRELINITIRAN", QStringLiteral("Brelin一覧(&R)"));
+    itiran = add(lists, "itiran", QStringLiteral("Korvan篇一覧(&B)"));
+    connect(BRELINITIRAN, &QAction::triggered, this, [this] { wholeBook(true); });
+    connect(itiran, &QAction::triggered, this, [this] { wholeBook(false); });
+    MANYUAL = add(bar, "MANYUAL", QStringLiteral("ﾏﾆｭｱﾙ(&M)"));
+    connect(MANYUAL, &QAction::triggered, this, &KORVANMAIN::manualView);
+    connect(add(bar, "OWARI", QStringLiteral("終了(&Q)")), &QAction::triggered, this, [] { common::ui().endProgram(); });
+
+    if (!prepareFiles()) {
+        refuseStart();
+        return;
+    }
+    centrePicture();
+    placeCaption();
+    common::hideAll({Image1, Image2, Picture2, List1, List2, List3, Text1, RichTextBox1, Label2, Command1});
+    setMenus({.clip = 0, .cut = 0, .write = 0});
+    m_exportFolder = settings::readFolderSetting(common::dataFilePath(QStringLiteral("LUMO.DIR"))).folder;
+    m_started = true;
+}
+
+bool KORVANMAIN::prepareFiles()
+{
+    if (isBookFileTooShort(common::dataFilePath(kBiographyRecords)))
+        return false;
+    if (!QFileInfo::exists(common::dataFilePath(kBiographyText))
+        && !generateBookText(common::dataFilePath(kBiographyRecords), common::dataFilePath(kBiographyText)))
+        return false;
+    if (!QFileInfo::exists(common::dataFilePath(kAnecdotesText))
+        && !copyTextFile(common::dataFilePath(kAnecdotesDelivered), common::dataFilePath(kAnecdotesText)))
+        return false;
+    return true;
+}
+
+void KORVANMAIN::placeCaption()
+{
+    const QRect picture = Picture1->geometry();
+    Label1->setGeometry(picture.left(), picture.bottom() + 1 + common::twipsToPixels(200), picture.width(),
+                        common::twipsToPixels(255));
+    Label1->show();
+}
+
+void KORVANMAIN::resizeEvent(QResizeEvent *event)
+{
+    BookWindow::resizeEvent(event);
+    if (Picture1) {
+        centrePicture();
+        placeCaption();
+    }
+}
+
+void KORVANMAIN::setMenus(const MenuState &s)
+{
+    const auto apply = [](QAction *a, int state) {
+        if (state >= 0)
+            a->setEnabled(state == 1);
+    };
+    apply(FILE1, s.file);
+    apply(CLIP1, s.clip);
+    apply(CUTTO, s.cut);
+    apply(KAKIDASI, s.write);
+    apply(syosai, s.glossary);
+    apply(BRELINITIRAN, s.brelin);
+    apply(itiran, s.korvan);
+    apply(MANYUAL, s.manual);
+}
+
+void KORVANMAIN::searchView(Mode mode)
+{
+    m_mode = mode;
+    const bool biography = mode == Mode::Biography;
+    QListWidget *list = biography ? List3 : List1;
+    common::showAll({Text1, RichTextBox1, list});
+    common::hideAll({biography ? List1 : List3, List2, Picture1, Picture2, Command1, Label2});
+    Label2->clear();
+    (biography ? Image1 : Image2)->show();
+    (biography ? Image2 : Image1)->hide();
+    const QSize outer = outerSize();
+    // The pane ends 1140 above the window's bottom in this view.
+    (biography ? m_bookSplitter : m_anecdoteSplitter)->placeUpper((outer.height() - 700) / 2, 1140);
+    List1->clear();
+    List3->clear();
+    RichTextBox1->clear();
+    Text1->clear();
+    Text1->setFocus();
+    m_searchTerm.clear();
+    if (biography) {
+        m_book->hits.clear();
+        m_book->forgetLoadedChapter();
+    } else {
+        m_anecdotes.clear();
+    }
+    setMenus({.file = 1, .clip = 0, .cut = 0, .write = 0, .brelin = 1, .korvan = 1, .manual = 1});
+}
+
+void KORVANMAIN::search(const QString &term)
+{
+    common::BusyCursor busy;
+    SearchOutcome outcome;
+    if (m_mode == Mode::Anecdotes) {
+        List1->clear();
+        RichTextBox1->clear();
+        outcome = anecdoteSearch(common::dataFilePath(kAnecdotesText), term, m_anecdotes);
+    } else {
+        List3->clear();
+        RichTextBox1->clear();
+        outcome = lineSearch(common::dataFilePath(kBiographyText), term, m_book->hits);
+    }
+    busy.release();
+    switch (outcome) {
+    case SearchOutcome::NothingFound:
+        common::ui().message(this, kNothingFound, QString(), common::UiServices::Icon::Warning);
+        if (m_mode == Mode::Biography)
+            Text1->clear();
+        return;
+    case SearchOutcome::Failed:
+        common::ui().message(this, kTooMany, QStringLiteral("エラー"), common::UiServices::Icon::None);
+        return;
+    case SearchOutcome::Found:
+        break;
+    }
+    Text1->clear();
+    if (m_mode == Mode::Anecdotes) {
+        m_hitKind = 1;
+        korvan_hyoji();
+    } else {
+        m_hitKind = 0;
+        brelin_hyoji();
+    }
+}
+
+void KORVANMAIN::korvan_hyoji()
+{
+    List1->clear();
+    List1->raise();
+    if (!m_anecdotes.empty())
+        setMenus({.file = 1, .clip = 0, .cut = 0, .write = 1});
+    Label2->setText(m_searchTerm);
+    Label2->show();
+    for (const AnecdoteHit &hit : m_anecdotes)
+        List1->addItem(hit.title);
+    m_anecdoteSplitter->placeUpper(hitListHeight(int(m_anecdotes.size())), 840);
+}
+
+void KORVANMAIN::brelin_hyoji()
+{
+    List3->raise();
+    if (!m_book->hits.empty())
+        setMenus({.clip = 0, .cut = 0, .write = 0});
+    Label2->setText(m_searchTerm);
+    Label2->show();
+    for (const LineHit &hit : m_book->hits)
+        List3->addItem(biographyListItem(hit, *m_look.chapters));
+    m_bookSplitter->placeUpper(hitListHeight(int(m_book->hits.size())), 840);
+}
+
+void KORVANMAIN::bookHitShown()
+{
+    setMenus({.file = 1, .clip = 0, .cut = 1});
+}
+
+void KORVANMAIN::showAnecdote(int row)
+{
+    if (row < 0 || row >= int(m_anecdotes.size()))
+        return;
+    common::showText(RichTextBox1, m_anecdotes[size_t(row)].text);
+    setMenus({.file = 1, .clip = 1, .cut = 1});
+    const QString term = common::trimBlanks(m_searchTerm);
+    const qsizetype at = term.isEmpty() ? -1 : m_anecdotes[size_t(row)].text.indexOf(term);
+    if (at >= 0)
+        common::selectInBox(RichTextBox1, at, term.size());
+}
+
+void KORVANMAIN::wholeBook(bool biography)
+{
+    common::hideAll({Picture1, Picture2, List1, List2, List3, Text1, Label2, Command1});
+    setMenus({.file = 1, .brelin = biography ? 0 : 1, .korvan = biography ? 1 : 0});
+    showWholeText(QString());
+    common::BusyCursor busy;
+    const auto text = wholeText(common::dataFilePath(biography ? kBiographyText : kAnecdotesText));
+    common::showText(RichTextBox1, text.value_or(QString()));
+}
+
+void KORVANMAIN::manualView()
+{
+    common::hideAll({Picture1, Picture2, Image1, Image2, Text1, RichTextBox1, List1, List3, Label2, Command1});
+    setMenus({.file = 1, .glossary = 1, .brelin = 1, .korvan = 1});
+    if (showManual())
+        MANYUAL->setEnabled(false);
+}
+
+void KORVANMAIN::fullCopy()
+{
+    const QString text = common::boxText(RichTextBox1);
+    if (m_anecdotes.empty() || text.isEmpty()) {
+        common::ui().beep();
+        return;
+    }
+    common::ui().setClipboardText(QString());
+    common::ui().setClipboardText(text);
+    common::ui().message(this, QStringLiteral("ｸﾘｯﾌﾟﾎﾞｰﾄﾞにｺﾋﾟｰしました"), QStringLiteral("ｸﾘｯﾌﾟﾎﾞｰﾄﾞ"),
+                         common::UiServices::Icon::None);
+}
+
+void KORVANMAIN::partCopy()
+{
+    const bool nothing = (m_hitKind == 0 && m_book->hits.empty()) || (m_hitKind == 1 && m_anecdotes.empty())
+        || RichTextBox1->toPlainText().isEmpty();
+    if (nothing) {
+        common::ui().beep();
+        return;
+    }
+    copySelection();
+}
+
+void KORVANMAIN::kakidasi()
+{
+    if ((m_hitKind == 0 && m_book->hits.empty()) || (m_hitKind == 1 && m_anecdotes.empty())) {
+        common::ui().beep();
+        return;
+    }
+    const QString paneText = common::boxText(RichTextBox1);
+    const bool pane = m_anecdotes.empty() || !paneText.isEmpty();
+    common::BusyCursor busy;
+    QString folder = m_exportFolder;
+    const int selected = List1->currentRow() >= 0 && List1->currentItem()->isSelected() ? List1->currentRow() + 1 : 0;
+    const auto path = bookExportPath(folder, m_searchTerm, pane ? std::optional<int>(selected) : std::nullopt);
+    m_exportFolder = folder;
+    bool written = false;
+    if (path) {
+        common::TextWriter writer(*path);
+        if (writer.open()) {
+            if (pane) {
+                writer.writeLine(paneText);
+            } else {
+                for (const AnecdoteHit &hit : m_anecdotes)
+                    writer.writeLine(hit.text);
+            }
+            written = writer.commit();
+        }
+    }
+    busy.release();
+    if (!written) {
+        common::ui().message(this, QStringLiteral("ディスクが用意されていません"), QStringLiteral("エラー"),
+                             common::UiServices::Icon::None);
+        return;
+    }
+    common::ui().message(this, m_exportFolder + QStringLiteral("に書き出ししました"), QStringLiteral("ﾌｧｲﾙ書出"),
+                         common::UiServices::Icon::Warning);
+}
+
+void KORVANMAIN::folderWindow()
+{
+    common::hideAll({Picture2, Image1, Image2});
+    common::showOnce(m_folderWindow, [this] {
+        return new settings::FILEDIR(settings::FiledirVariant::biography(), m_exportFolder, this);
+    });
+}
+
+} // namespace biography

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "bookwindow.h"
+
+#include <vector>
+
+namespace settings {
+class FILEDIR;
+}
+
+namespace biography {
+
+// The main window of the biography program: the biography and the anecdote
+// collection, their searches, whole-book views, copies and exports.
+class KORVANMAIN : public BookWindow
+{
+    Q_OBJECT
+
+public:
+    explicit KORVANMAIN(QWidget *parent = nullptr);
+
+    QString exportFolder() const { return m_exportFolder; }
+    void setExportFolder(const QString &folder) { m_exportFolder = folder; }
+    int hitKind() const { return m_hitKind; }
+    const std::vector<AnecdoteHit> &anecdoteHits() const { return m_anecdotes; }
+    glossary::PaneSplitter *anecdoteSplitter() const { return m_anecdoteSplitter; }
+
+protected:
+    void search(const QString &term) override;
+    void bookHitShown() override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    enum class Mode { Biography = 0, Anecdotes = 1 };
+    bool prepareFiles();
+    void searchView(Mode mode);
+    void korvan_hyoji();
+    void brelin_hyoji();
+    void showAnecdote(int row);
+    void wholeBook(bool biography);
+    void manualView();
+    void fullCopy();
+    void partCopy();
+    void kakidasi();
+    void folderWindow();
+    void placeCaption();
+    struct MenuState
+    {
+        int file = -1, clip = -1, cut = -1, write = -1, glossary = -1, brelin = -1, korvan = -1, manual = -1;
+    };
+    void setMenus(const MenuState &state);
+
+    QListWidget *List1 = nullptr;
+    QAction *FILE1 = nullptr;
+    QAction *CLIP1 = nullptr;
+    QAction *CUTTO = nullptr;
+    QAction *KAKIDASI = nullptr;
+    QAction *BRELINITIRAN = nullptr;
+    QAction *itiran = nullptr;
+    glossary::PaneSplitter *m_anecdoteSplitter = nullptr;
+    QPointer<settings::FILEDIR> m_folderWindow;
+
+    Mode m_mode = Mode::Biography;
+    int m_hitKind = 0;
+    std::vector<AnecdoteHit> m_anecdotes;
+    QString m_exportFolder;
+};
+
+} // namespace biography

@@ -1,0 +1,189 @@
+#include "bookwindow.h"
+
+#include "panesplitter.h"
+
+#include "busycursor.h"
+#include "colors.h"
+#include "datafolder.h"
+#include "focusedtext.h"
+#include "fonts.h"
+#include "manuallist.h"
+#include "textbox.h"
+#include "titleplate.h"
+#include "twips.h"
+#include "uiservices.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace biography {
+
+BookWindow::BookWindow(const Look &look, QWidget *parent)
+    : QMainWindow(parent)
+    , m_look(look)
+    , m_glossary(look.glossary)
+{
+    setObjectName(QStringLiteral("KORVANMAIN"));
+    setWindowTitle(look.caption);
+    setFont(common::gothicFont(12));
+    m_central = new QWidget(this);
+    common::setColors(m_central, QColor(0x40, 0x00, 0x40), Qt::white);
+    setCentralWidget(m_central);
+
+    Picture1 = new common::TitlePlate({look.pictureTitle, look.pictureSubtitle, QColor(64, 20, 48),
+                                       QColor(214, 168, 90), QColor(248, 236, 216)},
+                                      m_central);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Label1 = new QLabel(look.version, m_central);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setFont(common::gothicFont(11.25));
+    common::setColors(Label1, QColor(0xFF, 0x00, 0x00), QColor(0xFF, 0xFF, 0xC0));
+
+    Text1 = new QLineEdit(m_central);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setToolTip(QStringLiteral("検索文字を入れてください"));
+    Text1->setFont(common::gothicFont(12));
+    common::setColors(Text1, QColor(0xC0, 0xFF, 0xFF));
+    common::setGeometryTwips(Text1, 360, 120, 2295, 375);
+    Text1->installEventFilter(this);
+    Label2 = new QLabel(m_central);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setFont(common::gothicFont(12));
+    Label2->setFrameShape(QFrame::Box);
+    Command1 = new QPushButton(QStringLiteral("次表示"), m_central);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    common::setGeometryTwips(Command1, 9000, 120, 1095, 375);
+    List3 = new QListWidget(m_central);
+    List3->setObjectName(QStringLiteral("List3"));
+    List3->setToolTip(QStringLiteral("クリックしてください"));
+    List3->setCursor(Qt::ArrowCursor);
+    List3->setFont(common::gothicFont(12));
+    common::setColors(List3, look.hitListColour);
+    List2 = new QListWidget(m_central);
+    List2->setObjectName(QStringLiteral("List2"));
+    List2->setFont(common::gothicFont(12));
+    common::setColors(List2, QColor(0xC0, 0xFF, 0xC0));
+    RichTextBox1 = new QPlainTextEdit(m_central);
+    RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
+    RichTextBox1->setFont(common::gothicFont(12));
+    common::setColors(RichTextBox1, Qt::white);
+    Image1 = new QWidget(m_central);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image2 = new QWidget(m_central);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Picture2 = new QWidget(m_central);
+    Picture2->setObjectName(QStringLiteral("Picture2"));
+
+    common::setOuterGeometryTwips(this, look.position.x(), look.position.y(), look.outerSize.width(),
+                                  look.outerSize.height());
+    m_bookSplitter = new glossary::PaneSplitter(this, List3, RichTextBox1, Image1, Picture2,
+                                                {glossary::PaneSplitter::Reference::Window, 1100,
+                                                 [](int h) { return (h - 700) / 2; }},
+                                                this);
+    m_book = new BookPane(List3, RichTextBox1, Command1, *look.chapters, common::dataFilePath(look.lmoFile), this);
+    connect(List3, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
+        bookHitShown();
+        m_book->showHit(List3->row(item));
+    });
+    connect(Command1, &QPushButton::clicked, m_book, &BookPane::nextOccurrence);
+    // A label lies under the boxes and lists, as on the original platform.
+    Label1->lower();
+}
+
+bool BookWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Text1 && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !Text1->text().isEmpty()) {
+            m_searchTerm = Text1->text();
+            search(m_searchTerm);
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void BookWindow::refuseStart()
+{
+    common::ui().message(this, QStringLiteral("エラーです　起動できません"), QString(), common::UiServices::Icon::Warning);
+    common::ui().endProgram();
+}
+
+QSize BookWindow::outerSize() const
+{
+    return common::outerSizeTwips(this);
+}
+
+int BookWindow::hitListHeight(int hits) const
+{
+    if (hits < 4)
+        return 1000;
+    if (hits <= 7)
+        return 2100;
+    if (hits <= 10)
+        return 3200;
+    return (outerSize().height() - 2500) / 2;
+}
+
+void BookWindow::centrePicture()
+{
+    const QSize outer = outerSize();
+    const QSize picture = m_look.picture;
+    common::setGeometryTwips(Picture1, (outer.width() - picture.width()) / 2,
+                             (outer.height() - picture.height()) / 2 - 500, picture.width(), picture.height());
+}
+
+void BookWindow::showWholeText(const QString &text)
+{
+    const QSize outer = outerSize();
+    common::setGeometryTwips(RichTextBox1, 360, 200, outer.width() - 700, outer.height() - 1220);
+    RichTextBox1->show();
+    RichTextBox1->raise();
+    RichTextBox1->clear();
+    common::BusyCursor busy;
+    common::showText(RichTextBox1, text);
+}
+
+bool BookWindow::showManual()
+{
+    const QSize outer = outerSize();
+    common::setGeometryTwips(List2, 360, 200, outer.width() - 700, outer.height() - 1220);
+    List2->show();
+    List2->raise();
+    List2->clear();
+    common::BusyCursor busy;
+    if (!common::loadManual(List2, common::dataFilePath(m_look.manualFile))) {
+        busy.release();
+        common::ui().message(this, m_look.manualFile + QStringLiteral("が見つかりません"), QStringLiteral("エラー"),
+                             common::UiServices::Icon::None);
+        return false;
+    }
+    return true;
+}
+
+void BookWindow::copySelection()
+{
+    common::ui().setClipboardText(QString());
+    const auto selection = common::focusedSelection(this);
+    if (!selection || selection->isEmpty()) {
+        common::ui().message(this, QStringLiteral("下段の本文をカーソルで反転してください"), QStringLiteral("エラー"),
+                             common::UiServices::Icon::None);
+        return;
+    }
+    common::ui().setClipboardText(*selection);
+    common::ui().message(this, QStringLiteral("ｸﾘｯﾌﾟﾎﾞｰﾄﾞにｺﾋﾟｰしました"), QStringLiteral("部分ｸﾘｯﾌﾟﾎﾞｰﾄﾞ"),
+                         common::UiServices::Icon::None);
+}
+
+void BookWindow::openGlossary(const QString &fallback)
+{
+    m_glossary.open(this, syosai, fallback);
+}
+
+} // namespace biography

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "bookpane.h"
+
+#include "glossaryhost.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace common {
+class TitlePlate;
+}
+
+namespace glossary {
+class PaneSplitter;
+}
+
+namespace biography {
+
+// What the main windows of the biography and the doctrine programs share:
+// search box, book hit list, text pane, manual list, title picture and the
+// commands built on them. Each program adds its own menus and searches.
+class BookWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    struct Look
+    {
+        QString caption;
+        QString version;
+        QSize outerSize;
+        QPoint position;
+        QSize picture;
+        QString pictureTitle;
+        QString pictureSubtitle;
+        QColor hitListColour;
+        QString manualFile;
+        QString lmoFile;
+        const ChapterTable *chapters;
+        glossary::JitenConfig glossary;
+    };
+
+    explicit BookWindow(const Look &look, QWidget *parent = nullptr);
+
+    // False when the start-up refused: the program is ending.
+    bool isStarted() const { return m_started; }
+    BookPane *book() const { return m_book; }
+    glossary::GlossaryHost &glossaryHost() { return m_glossary; }
+    glossary::PaneSplitter *bookSplitter() const { return m_bookSplitter; }
+
+protected:
+    // The start-up's refusal: the message, then the end of the program.
+    void refuseStart();
+    QSize outerSize() const;
+    // Heights of a hit list by its number of hits.
+    int hitListHeight(int hits) const;
+
+    // The pane over the whole window, showing a text file.
+    void showWholeText(const QString &text);
+    // The manual in List2; false when the manual file cannot be read.
+    bool showManual();
+    // The selection of the focused control to the clipboard.
+    void copySelection();
+    void openGlossary(const QString &fallback);
+    void centrePicture();
+
+    virtual void search(const QString &term) = 0;
+    // After a click on a book hit: the program's menu changes.
+    virtual void bookHitShown() = 0;
+
+    const Look m_look;
+    QLineEdit *Text1 = nullptr;
+    QLabel *Label2 = nullptr;
+    QPushButton *Command1 = nullptr;
+    QListWidget *List3 = nullptr;
+    QListWidget *List2 = nullptr;
+    QPlainTextEdit *RichTextBox1 = nullptr;
+    common::TitlePlate *Picture1 = nullptr;
+    QLabel *Label1 = nullptr;
+    QWidget *Image1 = nullptr;
+    QWidget *Image2 = nullptr;
+    QWidget *Picture2 = nullptr;
+    QWidget *m_central = nullptr;
+    QAction *syosai = nullptr;
+    QAction *MANYUAL = nullptr;
+
+    BookPane *m_book = nullptr;
+    glossary::PaneSplitter *m_bookSplitter = nullptr;
+    glossary::GlossaryHost m_glossary;
+    QString m_searchTerm;
+    bool m_started = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+};
+
+} // namespace biography

@@ -1,0 +1,16 @@
+#include "KORVANMAIN.h"
+
+#include "fonts.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    common::installFontSubstitutions();
+    biography::KORVANMAIN window;
+    if (!window.isStarted())
+        return 0;
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,235 @@
+#include "KORVANMAIN.h"
+
+#include "bookfiles.h"
+
+#include "panesplitter.h"
+
+#include "busycursor.h"
+#include "colors.h"
+#include "datafolder.h"
+#include "textbox.h"
+#include "titleplate.h"
+#include "twips.h"
+#include "uiservices.h"
+#include "visibility.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace doctrine {
+
+namespace {
+
+const QString kRecords = QStringLiteral("Halvenn教典.ran");
+const QString kText = QStringLiteral("rimdal.lmo");
+
+biography::BookWindow::Look doctrineLook()
+{
+    glossary::JitenConfig glossary;
+    glossary.entryStart = glossary::kDoctrineCategories;
+    glossary.searchFontPoints = 9;
+    glossary.textBackground = QColor(255, 255, 192);
+    return {QStringLiteral("Halvenn教教典検索"),
+            QStringLiteral("Halvenn教教典検索ソフト　Ver. ２.２"),
+            QSize(12930, 8445),
+            QPoint(1560, 1995),
+            QSize(6495, 5535),
+            QStringLiteral("Halvenn教 教典"),
+            QStringLiteral("全十章"),
+            QColor(0xC0, 0xFF, 0xC0),
+            QStringLiteral("rimdal22.TXT"),
+            kText,
+            &biography::doctrineChapters(),
+            glossary};
+}
+
+} // namespace
+
+KORVANMAIN::KORVANMAIN(QWidget *parent)
+    : BookWindow(doctrineLook(), parent)
+{
+    common::setColors(Label2, QColor(0xFF, 0xFF, 0x80));
+    common::setGeometryTwips(Label2, 2880, 120, 3240, 360);
+    common::setGeometryTwips(Text1, 360, 120, 2295, 360);
+
+    QMenuBar *bar = menuBar();
+    const auto add = [](auto *owner, const char *name, const QString &caption) {
+        QAction *a = owner->addAction(caption);
+        a->setObjectName(QString::fromLatin1(name));
+        return a;
+    };
+    connect(add(bar, "brelinserch", QStringLiteral("教典検索(&G)")), &QAction::triggered, this, &KORVANMAIN::searchView);
+    CUTTO = add(bar, "CUTTO", QStringLiteral("切り取り(&K)"));
+    connect(CUTTO, &QAction::triggered, this, &KORVANMAIN::partCopy);
+    syosai = add(bar, "syosai", QStringLiteral("用語(&Y)"));
+    connect(syosai, &QAction::triggered, this, [this] { openGlossary(m_searchTerm); });
+    m_glossary.addUnloadCommand(syosai);
+    QMenu *lists = bar->addMenu(QStringLiteral("一覧(&I)"));
+    lists->menuAction()->setObjectName(QStringLiteral("ichiran1"));
+    BRELINITIRAN = add(lists, "BRELINITIRAN", QStringLiteral("一覧１(&R)"));
+    ichirann2 = add(lists, "ichirann2", QStringLiteral("一覧２(&S)"));
+    connect(BRELINITIRAN, &QAction::triggered, this, &KORVANMAIN::wholeBook);
+    connect(ichirann2, &QAction::triggered, this, &KORVANMAIN::chapterList);
+    MANYUAL = add(bar, "MANYUAL", QStringLiteral("ﾏﾆｭｱﾙ(&M)"));
+    connect(MANYUAL, &QAction::triggered, this, &KORVANMAIN::manualView);
+    connect(add(bar, "OWARI", QStringLiteral("終了(&Q)")), &QAction::triggered, this, [] { common::ui().endProgram(); });
+
+    // Start-up.
+    const QString records = common::dataFilePath(kRecords);
+    const QString text = common::dataFilePath(kText);
+    if (biography::isBookFileTooShort(records)
+        || (!QFileInfo::exists(text) && !biography::generateBookText(records, text))) {
+        refuseStart();
+        return;
+    }
+    centrePicture();
+    const QSize outer = outerSize();
+    const QRect picture = Picture1->geometry();
+    Label1->adjustSize();
+    Label1->resize(Label1->width() + 20, common::twipsToPixels(255));
+    Label1->move((common::twipsToPixels(outer.width()) - Label1->width()) / 2,
+                 picture.bottom() + 1 + common::twipsToPixels(200));
+    common::hideAll({Image1, Image2, Picture2, RichTextBox1, List2, List3, Text1, Label2, Command1});
+    setMenus({.cut = 0});
+    m_started = true;
+}
+
+void KORVANMAIN::setMenus(const MenuState &s)
+{
+    const auto apply = [](QAction *a, int state) {
+        if (state >= 0)
+            a->setEnabled(state == 1);
+    };
+    apply(CUTTO, s.cut);
+    apply(syosai, s.glossary);
+    apply(BRELINITIRAN, s.book);
+    apply(ichirann2, s.chapters);
+    apply(MANYUAL, s.manual);
+}
+
+void KORVANMAIN::searchView()
+{
+    common::showAll({Text1, RichTextBox1, List3, Image1});
+    common::hideAll({List2, Picture1, Picture2, Command1, Label2, Label1, Image2});
+    Label2->clear();
+    m_bookSplitter->placeUpper((outerSize().height() - 700) / 2, 1140);
+    List3->clear();
+    RichTextBox1->clear();
+    Text1->clear();
+    Text1->setFocus();
+    m_searchTerm.clear();
+    m_hitKind = 0;
+    m_book->forgetLoadedChapter();
+    m_book->hits.clear();
+    setMenus({.cut = 0, .book = 1, .chapters = 1, .manual = 1});
+}
+
+bool KORVANMAIN::showOutcome(biography::SearchOutcome outcome)
+{
+    switch (outcome) {
+    case biography::SearchOutcome::NothingFound:
+        common::ui().message(this, QStringLiteral("該当するものがありません"), QString(), common::UiServices::Icon::Warning);
+        Text1->clear();
+        return false;
+    case biography::SearchOutcome::Failed:
+        List3->clear();
+        common::ui().message(this, QStringLiteral("該当件数が多すぎます"), QStringLiteral("エラー"),
+                             common::UiServices::Icon::None);
+        return false;
+    case biography::SearchOutcome::Found:
+        break;
+    }
+    return true;
+}
+
+void KORVANMAIN::search(const QString &term)
+{
+    m_hitKind = 0;
+    List3->clear();
+    RichTextBox1->clear();
+    biography::SearchOutcome outcome;
+    {
+        common::BusyCursor busy;
+        outcome = biography::lineSearch(common::dataFilePath(kText), term, m_book->hits);
+    }
+    if (!showOutcome(outcome))
+        return;
+    Text1->clear();
+    rimdal_hyoji();
+}
+
+void KORVANMAIN::chapterList()
+{
+    m_hitKind = 1;
+    common::showAll({List3, RichTextBox1, Image1});
+    common::hideAll({List2, Picture1, Command1, Label2, Picture2, Image2});
+    m_bookSplitter->placeUpper((outerSize().height() - 700) / 4);
+    Label2->clear();
+    List3->clear();
+    m_book->hits.clear();
+    RichTextBox1->clear();
+    m_book->forgetLoadedChapter();
+    setMenus({.cut = 0, .book = 1, .chapters = 0, .manual = 1});
+    biography::SearchOutcome outcome;
+    {
+        common::BusyCursor busy;
+        outcome = biography::lineSearch(common::dataFilePath(kText), QStringLiteral("章"), m_book->hits);
+    }
+    if (!showOutcome(outcome))
+        return;
+    m_searchTerm.clear();
+    rimdal_hyoji();
+}
+
+void KORVANMAIN::rimdal_hyoji()
+{
+    List3->raise();
+    if (!m_book->hits.empty())
+        setMenus({.cut = 0});
+    if (m_hitKind == 0) {
+        Label2->setText(m_searchTerm);
+        Label2->show();
+    }
+    for (const biography::LineHit &hit : m_book->hits)
+        List3->addItem(biography::doctrineListItem(hit, *m_look.chapters, m_hitKind == 0));
+    m_bookSplitter->placeUpper(hitListHeight(int(m_book->hits.size())), 840);
+}
+
+void KORVANMAIN::bookHitShown()
+{
+    setMenus({.cut = 1});
+}
+
+void KORVANMAIN::wholeBook()
+{
+    common::hideAll({Picture1, Picture2, List3, List2, Text1, Label2, Command1});
+    setMenus({.book = 0, .chapters = 1, .manual = 1});
+    showWholeText(QString());
+    common::BusyCursor busy;
+    common::showText(RichTextBox1, biography::wholeText(common::dataFilePath(kText)).value_or(QString()));
+}
+
+void KORVANMAIN::manualView()
+{
+    common::hideAll({Picture1, Picture2, Image1, Image2, Text1, RichTextBox1, List3, Label2, Command1});
+    setMenus({.glossary = 1, .book = 1, .chapters = 1});
+    if (showManual())
+        MANYUAL->setEnabled(false);
+}
+
+void KORVANMAIN::partCopy()
+{
+    if (m_book->hits.empty() || RichTextBox1->toPlainText().isEmpty()) {
+        common::ui().beep();
+        return;
+    }
+    copySelection();
+}
+
+} // namespace doctrine

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "bookwindow.h"
+
+namespace doctrine {
+
+// The main window of the doctrine program: search, chapter list and the
+// whole book over the one book.
+class KORVANMAIN : public biography::BookWindow
+{
+    Q_OBJECT
+
+public:
+    explicit KORVANMAIN(QWidget *parent = nullptr);
+
+    int hitKind() const { return m_hitKind; }
+
+protected:
+    void search(const QString &term) override;
+    void bookHitShown() override;
+
+private:
+    void searchView();
+    void chapterList();
+    void rimdal_hyoji();
+    void wholeBook();
+    void manualView();
+    void partCopy();
+    struct MenuState
+    {
+        int cut = -1, glossary = -1, book = -1, chapters = -1, manual = -1;
+    };
+    void setMenus(const MenuState &state);
+    // Shows the outcome of a line search; false when nothing is listed.
+    bool showOutcome(biography::SearchOutcome outcome);
+
+    QAction *CUTTO = nullptr;
+    QAction *BRELINITIRAN = nullptr;
+    QAction *ichirann2 = nullptr;
+    int m_hitKind = 0;
+};
+
+} // namespace doctrine
