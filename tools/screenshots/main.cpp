@@ -3,6 +3,8 @@
 // offscreen screen of 1920 x 1080, so that anyone can look at them without a
 // display.
 
+#include "biography/KORVANMAIN.h"
+#include "doctrine/KORVANMAIN.h"
 #include "glossaryapp/KORVANMAIN.h"
 #include "fonts.h"
 #include "glossaryhost.h"
@@ -19,6 +21,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTemporaryFile>
@@ -127,6 +130,37 @@ void grabGlossaryProgram()
     save(&window, QStringLiteral("wendik30-fulltext"));
 }
 
+template <class W>
+void searchAndShow(W &window, const char *view, const QString &term, const QString &name, const char *list)
+{
+    window.template findChild<QAction *>(QString::fromLatin1(view))->trigger();
+    auto *box = window.template findChild<QLineEdit *>(QStringLiteral("Text1"));
+    box->setText(term);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(box, &enter);
+    auto *hits = window.template findChild<QListWidget *>(QString::fromLatin1(list));
+    if (hits->count() > 0) {
+        hits->setCurrentRow(0);
+        Q_EMIT hits->itemClicked(hits->item(0));
+    }
+    save(&window, name);
+}
+
+void grabBooks()
+{
+    {
+        biography::KORVANMAIN window;
+        save(&window, QStringLiteral("Lumo35-title"));
+        searchAndShow(window, "brelinserch", QStringLiteral("旅立ち"), QStringLiteral("Lumo35-biography"), "List3");
+        searchAndShow(window, "SERCH", QStringLiteral("旅人"), QStringLiteral("Lumo35-anecdotes"), "List1");
+    }
+    {
+        doctrine::KORVANMAIN window;
+        save(&window, QStringLiteral("rimdal22-title"));
+        searchAndShow(window, "brelinserch", QStringLiteral("感謝"), QStringLiteral("rimdal22-search"), "List3");
+    }
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -151,5 +185,6 @@ int main(int argc, char *argv[])
     grabGlossary();
     grabVerseIndex();
     grabGlossaryProgram();
+    grabBooks();
     return g_ok ? 0 : 1;
 }
