@@ -1,5 +1,6 @@
 #include "FILEDIR.h"
 
+#include "folderlist.h"
 #include "foldersetting.h"
 
 #include "blanks.h"
@@ -16,7 +17,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
-#include <QStorageInfo>
 
 namespace settings {
 
@@ -59,7 +59,7 @@ FILEDIR::FILEDIR(const FiledirVariant &variant, QString &exportFolder, QWidget *
     SelectDrive->setFont(common::gothicFont(9));
     common::setColors(SelectDrive, QColor(0x80, 0xFF, 0x80));
     common::setGeometryTwips(SelectDrive, 360, 960, 3135, 405);
-    SelectDir = new QListWidget(central);
+    SelectDir = new FolderList(central);
     SelectDir->setObjectName(QStringLiteral("SelectDir"));
     SelectDir->setFont(common::gothicFont(9));
     common::setColors(SelectDir, QColor(0xC0, 0xC0, 0xC0));
@@ -78,10 +78,7 @@ FILEDIR::FILEDIR(const FiledirVariant &variant, QString &exportFolder, QWidget *
     connect(Text1, &QLineEdit::textChanged, this,
             [this](const QString &text) { m_chosen = common::trimBlanks(text); });
     connect(SelectDrive, &QComboBox::activated, this, &FILEDIR::chooseDrive);
-    connect(SelectDir, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem *item) { chooseFolder(item->data(Qt::UserRole).toString()); });
-    connect(SelectDir, &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem *item) { fillFolders(item->data(Qt::UserRole).toString()); });
+    connect(SelectDir, &FolderList::folderChosen, this, &FILEDIR::chooseFolder);
 
     // Load.
     const QSize size(3855, 5070);
@@ -122,11 +119,9 @@ void FILEDIR::confirm()
 void FILEDIR::browse()
 {
     SelectDrive->clear();
-    const auto volumes = QStorageInfo::mountedVolumes();
-    for (const QStorageInfo &volume : volumes)
-        SelectDrive->addItem(QDir::toNativeSeparators(volume.rootPath()), volume.rootPath());
-    const QString start = QDir(m_chosen).exists() ? m_chosen : QDir::currentPath();
-    fillFolders(start);
+    for (const auto &drive : drives())
+        SelectDrive->addItem(drive.first, drive.second);
+    SelectDir->setPath(QDir(m_chosen).exists() ? m_chosen : QDir::currentPath());
     SelectDir->show();
     SelectDrive->show();
 }
@@ -134,46 +129,19 @@ void FILEDIR::browse()
 void FILEDIR::chooseDrive(int index)
 {
     const QString root = SelectDrive->itemData(index).toString();
-    if (!QStorageInfo(root).isReady() || !QDir(root).isReadable()) {
+    if (!isDriveReady(root)) {
         common::ui().message(this, QStringLiteral("デバイスが用意されていません"), QStringLiteral("エラー"),
                              common::UiServices::Icon::None);
         return;
     }
-    fillFolders(root);
-    chooseFolder(m_listedPath);
+    SelectDir->setPath(root);
+    chooseFolder(SelectDir->path());
 }
 
 void FILEDIR::chooseFolder(const QString &path)
 {
     Text1->setText(QDir::toNativeSeparators(path));
     m_chosen = common::trimBlanks(Text1->text());
-}
-
-void FILEDIR::fillFolders(const QString &path)
-{
-    // The folder and the folders above it, then the folders in it, as a
-    // folder list shows them.
-    QDir dir(path);
-    m_listedPath = dir.absolutePath();
-    SelectDir->clear();
-    QStringList chain;
-    for (QDir up = dir;; ) {
-        chain.prepend(up.absolutePath());
-        if (!up.cdUp())
-            break;
-    }
-    int depth = 0;
-    for (const QString &p : std::as_const(chain)) {
-        const QString name = depth == 0 ? QDir::toNativeSeparators(p) : QDir(p).dirName();
-        auto *item = new QListWidgetItem(QString(depth * 2, u' ') + name, SelectDir);
-        item->setData(Qt::UserRole, p);
-        ++depth;
-    }
-    const QStringList children = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QString &child : children) {
-        auto *item = new QListWidgetItem(QString(depth * 2, u' ') + child, SelectDir);
-        item->setData(Qt::UserRole, dir.filePath(child));
-    }
 }
 
 } // namespace settings

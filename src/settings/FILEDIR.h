@@ -6,9 +6,10 @@
 
 class QComboBox;
 class QLineEdit;
-class QListWidget;
 
 namespace settings {
+
+class FolderList;
 
 // What differs between the programs that carry the folder window.
 struct FiledirVariant
@@ -41,15 +42,13 @@ public:
     void chooseFolder(const QString &path);
 
 private:
-    void fillFolders(const QString &path);
 
     FiledirVariant m_variant;
     QString &m_exportFolder;
     QLineEdit *Text1 = nullptr;
     QComboBox *SelectDrive = nullptr;
-    QListWidget *SelectDir = nullptr;
+    FolderList *SelectDir = nullptr;
     QString m_chosen;
-    QString m_listedPath;
 };
 
 } // namespace settings

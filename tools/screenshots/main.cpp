@@ -7,6 +7,7 @@
 #include "doctrine/KORVANMAIN.h"
 #include "glossaryapp/KORVANMAIN.h"
 #include "fonts.h"
+#include "pellor_main.h"
 #include "glossaryhost.h"
 #include "jiten.h"
 
@@ -161,6 +162,19 @@ void grabBooks()
     }
 }
 
+void grabDirections()
+{
+    directions::pellor_main window;
+    window.showMaximized();
+    save(&window, QStringLiteral("pellor4_2-title"));
+    window.findChild<QAction *>(QStringLiteral("START1"))->trigger();
+    auto *box = window.findChild<QLineEdit *>(QStringLiteral("Text3"));
+    box->setText(QStringLiteral("普請の伺い"));
+    window.runSearch();
+    window.clickEntry(0);
+    save(&window, QStringLiteral("pellor4_2-search"));
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -186,5 +200,6 @@ int main(int argc, char *argv[])
     grabVerseIndex();
     grabGlossaryProgram();
     grabBooks();
+    grabDirections();
     return g_ok ? 0 : 1;
 }

@@ -1,0 +1,129 @@
+#include "corpus.h"
+
+#include "cp932.h"
+
+#include <QFile>
+
+namespace directions {
+
+namespace {
+
+const QString kNl = QStringLiteral("\r\n");
+
+// Lines of a byte buffer: CR LF or a bare LF ends a line.
+class LineCursor
+{
+public:
+    explicit LineCursor(const QByteArray &bytes) : m_data(bytes) {}
+    bool atEnd() const { return m_pos >= m_data.size(); }
+    QByteArrayView next()
+    {
+        const qsizetype start = m_pos;
+        qsizetype end = m_data.indexOf('\n', start);
+        if (end < 0) {
+            end = m_data.size();
+            m_pos = end;
+        } else {
+            m_pos = end + 1;
+        }
+        if (end > start && m_data[end - 1] == '\r')
+            --end;
+        return QByteArrayView(m_data.constData() + start, end - start);
+    }
+
+private:
+    const QByteArray &m_data;
+    qsizetype m_pos = 0;
+};
+
+// Whether `needle` occurs in `hay` starting on a character boundary: a trail
+// byte followed by a lead byte must not pass for a character.
+bool containsOnBoundary(QByteArrayView hay, QByteArrayView needle)
+{
+    qsizetype from = 0;
+    qsizetype boundary = 0; // a known character boundary at or before `from`
+    for (;;) {
+        const qsizetype at = hay.indexOf(needle, from);
+        if (at < 0)
+            return false;
+        while (boundary < at)
+            boundary += common::cp932::charLength(hay, boundary);
+        if (boundary == at)
+            return true;
+        from = at + 1;
+    }
+}
+
+} // namespace
+
+QString listLineOf(const Record &r)
+{
+    return r.first + QStringLiteral(" 《 ") + r.second + QStringLiteral(" 》");
+}
+
+QString bodyTextOf(const Record &r)
+{
+    QString text = QStringLiteral("【") + r.first + QStringLiteral("】") + kNl + r.second + kNl + kNl;
+    for (const QString &line : r.body)
+        text += line + kNl;
+    return text;
+}
+
+SearchResult searchCorpusBytes(const QByteArray &bytes, const QString &term, std::vector<Entry> &hits)
+{
+    hits.clear();
+    bool encodable = true;
+    const QByteArray needle = common::cp932::encode(term, &encodable);
+    LineCursor lines(bytes);
+    std::vector<QByteArrayView> recordLines;
+    QByteArray joined;
+    while (!lines.atEnd()) {
+        QByteArrayView first = lines.next();
+        while (first.isEmpty() && !lines.atEnd())
+            first = lines.next();
+        if (first.isEmpty())
+            break; // empty lines after the last record end the scan
+        recordLines.assign(1, first);
+        if (lines.atEnd())
+            return SearchResult::Failed;
+        recordLines.push_back(lines.next()); // the second line, whatever it holds
+        bool ended = false;
+        while (!lines.atEnd()) {
+            const QByteArrayView line = lines.next();
+            if (line == "/") {
+                ended = true;
+                break;
+            }
+            recordLines.push_back(line);
+        }
+        if (!ended)
+            return SearchResult::Failed;
+        if (!encodable)
+            continue; // a character without a CP932 form is in no record
+        joined.clear();
+        for (QByteArrayView line : recordLines)
+            joined.append(line);
+        if (!containsOnBoundary(joined, needle))
+            continue;
+        if (int(hits.size()) >= kMaxHitsPerSet)
+            return SearchResult::Failed;
+        Record record{common::cp932::decode(recordLines[0]), common::cp932::decode(recordLines[1]), {}};
+        for (size_t i = 2; i < recordLines.size(); ++i)
+            record.body.append(common::cp932::decode(recordLines[i]));
+        hits.push_back({listLineOf(record), bodyTextOf(record)});
+    }
+    return hits.empty() ? SearchResult::NothingFound : SearchResult::Found;
+}
+
+SearchResult searchCorpus(const QString &path, const QString &term, std::vector<Entry> &hits)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        hits.clear();
+        return SearchResult::Failed;
+    }
+    const QByteArray bytes = file.readAll();
+    return searchCorpusBytes(bytes, term, hits);
+}
+
+} // namespace directions

@@ -1,0 +1,14 @@
+#include "pellor_main.h"
+
+#include "fonts.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    common::installFontSubstitutions();
+    directions::pellor_main window;
+    window.showMaximized();
+    return app.exec();
+}

@@ -1,0 +1,61 @@
+#include "folderlist.h"
+
+#include <QDir>
+#include <QStorageInfo>
+
+namespace settings {
+
+FolderList::FolderList(QWidget *parent)
+    : QListWidget(parent)
+{
+    connect(this, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem *item) { Q_EMIT folderChosen(item->data(Qt::UserRole).toString()); });
+    connect(this, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) {
+        setPath(item->data(Qt::UserRole).toString());
+        Q_EMIT folderChosen(m_path);
+    });
+}
+
+void FolderList::setPath(const QString &path)
+{
+    const QDir dir(path);
+    m_path = dir.absolutePath();
+    clear();
+    QStringList chain;
+    for (QDir up = dir;;) {
+        chain.prepend(up.absolutePath());
+        if (!up.cdUp())
+            break;
+    }
+    int depth = 0;
+    for (const QString &p : std::as_const(chain)) {
+        const QString name = depth == 0 ? QDir::toNativeSeparators(p) : QDir(p).dirName();
+        auto *item = new QListWidgetItem(QString(depth * 2, u' ') + name, this);
+        item->setData(Qt::UserRole, QDir::toNativeSeparators(p));
+        ++depth;
+    }
+    const QStringList children = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString &child : children) {
+        auto *item = new QListWidgetItem(QString(depth * 2, u' ') + child, this);
+        item->setData(Qt::UserRole, QDir::toNativeSeparators(dir.filePath(child)));
+    }
+    Q_EMIT pathChanged(QDir::toNativeSeparators(m_path));
+}
+
+QList<QPair<QString, QString>> drives()
+{
+    QList<QPair<QString, QString>> out;
+    const auto volumes = QStorageInfo::mountedVolumes();
+    for (const QStorageInfo &volume : volumes)
+        out.append({QDir::toNativeSeparators(volume.rootPath()), volume.rootPath()});
+    if (out.isEmpty())
+        out.append({QDir::toNativeSeparators(QDir::rootPath()), QDir::rootPath()});
+    return out;
+}
+
+bool isDriveReady(const QString &root)
+{
+    return QStorageInfo(root).isReady() && QDir(root).isReadable();
+}
+
+} // namespace settings

@@ -1,0 +1,218 @@
+#include "corpus.h"
+#include "listfiles.h"
+
+#include "editorsettings.h"
+
+#include "cp932.h"
+#include "fixtures.h"
+#include "textfile.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace directions;
+
+class tst_Corpus : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void search_data();
+    void search();
+    void entryTexts();
+    void failures_data();
+    void failures();
+    void falseMatchAcrossCharacters();
+    void capacity();
+    void registeredRoundTrip();
+    void narrowingFileIsACorpus();
+    void exportTexts();
+    void exportFolder_data();
+    void exportFolder();
+    void settingsFile_data();
+    void settingsFile();
+
+private:
+    QString write(const QStringList &lines);
+    QTemporaryDir m_dir;
+    int m_files = 0;
+};
+
+QString tst_Corpus::write(const QStringList &lines)
+{
+    const QString path = m_dir.filePath(QStringLiteral("c%1.pel").arg(++m_files));
+    testsupport::writeLines(path, lines);
+    return path;
+}
+
+namespace {
+QStringList corpus()
+{
+    return {"", "", "一月の指図", "", "本文の始め", "", "行末と", "行頭の話", "/",
+            "二月の指図", "要旨", "月の本文", "/", "", ""};
+}
+} // namespace
+
+void tst_Corpus::search_data()
+{
+    QTest::addColumn<QString>("term");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("body") << "本文" << QStringList{"一月の指図 《  》", "二月の指図 《 要旨 》"};
+    QTest::newRow("across a line end") << "行末と行頭" << QStringList{"一月の指図 《  》"};
+    QTest::newRow("first and second line joined") << "指図要旨" << QStringList{"二月の指図 《 要旨 》"};
+    QTest::newRow("once per record") << "月" << QStringList{"一月の指図 《  》", "二月の指図 《 要旨 》"};
+    QTest::newRow("nothing") << "三月" << QStringList{};
+    QTest::newRow("no CP932 form") << "caf\u00E9" << QStringList{};
+}
+
+void tst_Corpus::search()
+{
+    QFETCH(QString, term);
+    QFETCH(QStringList, lines);
+    std::vector<Entry> hits;
+    const SearchResult result = searchCorpus(write(corpus()), term, hits);
+    QCOMPARE(result, lines.isEmpty() ? SearchResult::NothingFound : SearchResult::Found);
+    QStringList found;
+    for (const Entry &e : hits)
+        found << e.listLine;
+    QCOMPARE(found, lines);
+}
+
+void tst_Corpus::entryTexts()
+{
+    std::vector<Entry> hits;
+    QCOMPARE(searchCorpus(write(corpus()), "一月", hits), SearchResult::Found);
+    QCOMPARE(hits[0].bodyText, QStringLiteral("【一月の指図】\r\n\r\n\r\n本文の始め\r\n\r\n行末と\r\n行頭の話\r\n"));
+}
+
+void tst_Corpus::failures_data()
+{
+    QTest::addColumn<QStringList>("file");
+    QTest::newRow("cut off before /") << QStringList{"一月", "要旨", "本文"};
+    QTest::newRow("first line at the end") << QStringList{"一月", "要旨", "/", "二月"};
+}
+
+void tst_Corpus::failures()
+{
+    QFETCH(QStringList, file);
+    std::vector<Entry> hits;
+    QCOMPARE(searchCorpus(write(file), "月", hits), SearchResult::Failed);
+    QCOMPARE(searchCorpus(m_dir.filePath("missing.pel"), "月", hits), SearchResult::Failed);
+}
+
+void tst_Corpus::falseMatchAcrossCharacters()
+{
+    // "ア" (83 41) followed by "ァ" (83 40): the bytes 41 83 are "A" and a
+    // lead byte, which must not match the term "A" followed by anything.
+    QByteArray bytes = "X\r\n\r\n";
+    bytes += common::cp932::encode(QStringLiteral("アァ"));
+    bytes += "\r\n/\r\n";
+    std::vector<Entry> hits;
+    // The term "A@" is the bytes 41 40 which stand inside "ア" + "ァ" only
+    // across a character boundary.
+    QCOMPARE(searchCorpusBytes(bytes, QStringLiteral("A@"), hits), SearchResult::NothingFound);
+    QCOMPARE(searchCorpusBytes(bytes, QStringLiteral("ァ"), hits), SearchResult::Found);
+}
+
+void tst_Corpus::capacity()
+{
+    QStringList file;
+    for (int i = 0; i < kMaxHitsPerSet + 1; ++i)
+        file << QStringLiteral("記録%1").arg(i) << "" << "/";
+    std::vector<Entry> hits;
+    QCOMPARE(searchCorpus(write(file), "記録", hits), SearchResult::Failed);
+    file.removeLast();
+    file.removeLast();
+    file.removeLast();
+    QCOMPARE(searchCorpus(write(file), "記録", hits), SearchResult::Found);
+    QCOMPARE(int(hits.size()), kMaxHitsPerSet);
+}
+
+void tst_Corpus::registeredRoundTrip()
+{
+    std::vector<Entry> hits;
+    searchCorpus(write(corpus()), "月", hits);
+    const QString pld = m_dir.filePath("月.pld");
+    QVERIFY(writeRegistered(pld, hits));
+    const QStringList stored = *common::readTextLines(pld);
+    QCOMPARE(stored.mid(0, 4), (QStringList{"【一月の指図】", "", "", "本文の始め"}));
+    const auto read = readRegistered(pld);
+    QVERIFY(read.has_value());
+    QCOMPARE(int(read->size()), 2);
+    QCOMPARE((*read)[1].listLine, QStringLiteral("【二月の指図】要旨"));
+    // Empty body lines are dropped when a registered file is read back.
+    QCOMPARE((*read)[0].bodyText, QStringLiteral("【一月の指図】\r\n\r\n\r\n本文の始め\r\n行末と\r\n行頭の話\r\n"));
+    // A "/" inside other text is body text.
+    const QString slash = write({"【甲】", "乙", "", "a/b", "", "/", "", "【丙】", "", "/"});
+    QCOMPARE(int(readRegistered(slash)->size()), 2);
+}
+
+void tst_Corpus::narrowingFileIsACorpus()
+{
+    std::vector<Entry> hits;
+    searchCorpus(write(corpus()), "月", hits);
+    const QString narrowing = m_dir.filePath("n.tmp");
+    QVERIFY(writeNarrowing(narrowing, hits));
+    std::vector<Entry> narrowed;
+    QCOMPARE(searchCorpus(narrowing, "要旨", narrowed), SearchResult::Found);
+    QCOMPARE(int(narrowed.size()), 1);
+    QCOMPARE(narrowed[0].listLine, QStringLiteral("【二月の指図】 《 要旨 》"));
+}
+
+void tst_Corpus::exportTexts()
+{
+    const std::vector<Entry> entries{{"L1", "B1\r\n"}, {"L2", "B2\r\n"}};
+    QCOMPARE(listLinesExportText(entries), QStringLiteral("\r\nL1\r\nL2\r\n"));
+    QCOMPARE(allExportText(entries), QStringLiteral("B1\r\n\r\nB2\r\n\r\n"));
+    QCOMPARE(singleExportText("T"), QStringLiteral("T\r\n"));
+}
+
+void tst_Corpus::exportFolder_data()
+{
+    const QString sep = QDir::separator();
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("prepared");
+    QTest::newRow("plain") << "/data" << "/data";
+    QTest::newRow("trailing separator") << "/data" + sep << "/data";
+    QTest::newRow("root") << sep << "";
+}
+
+void tst_Corpus::exportFolder()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, prepared);
+    QCOMPARE(exportFolderForFiles(folder), prepared);
+}
+
+void tst_Corpus::settingsFile_data()
+{
+    QTest::addColumn<QStringList>("file");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("editor");
+    QTest::newRow("quoted") << QStringList{"\"/data/out\",\"/usr/bin/editor\""} << true << "/data/out" << "/usr/bin/editor";
+    QTest::newRow("comma in the folder") << QStringList{"\"/a,b\",\"/e\""} << true << "/a,b" << "/e";
+    QTest::newRow("no comma") << QStringList{"\"/a\""} << false << "" << "";
+    QTest::newRow("empty") << QStringList{} << false << "" << "";
+}
+
+void tst_Corpus::settingsFile()
+{
+    QFETCH(QStringList, file);
+    QFETCH(bool, valid);
+    QFETCH(QString, folder);
+    QFETCH(QString, editor);
+    const QString path = write(file);
+    const auto s = settings::readEditorSettings(path);
+    QCOMPARE(s.has_value(), valid);
+    if (valid) {
+        QCOMPARE(s->exportFolder, folder);
+        QCOMPARE(s->editorPath, editor);
+        QVERIFY(settings::writeEditorSettings(path, *s));
+        QCOMPARE(settings::readEditorSettings(path)->exportFolder, folder);
+    }
+}
+
+QTEST_GUILESS_MAIN(tst_Corpus)
+#include "tst_corpus.moc"

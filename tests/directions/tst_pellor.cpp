@@ -1,0 +1,350 @@
+#include "pellor_main.h"
+
+#include "panesplitter.h"
+
+#include "editorsettings.h"
+#include "fakeuiservices.h"
+#include "fixtures.h"
+#include "textfile.h"
+#include "twips.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace directions;
+
+class tst_Pellor : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void startUp();
+    void searchAndNarrowButton();
+    void noHits();
+    void termAcrossLineEnd();
+    void paging();
+    void otherViewsKeepTheSet();
+    void narrowing();
+    void listHeights_data();
+    void listHeights();
+    void registerAndOpen();
+    void emptyRegisteredFile();
+    void exports();
+    void removeLastHit();
+    void partialCopyWithoutSelection();
+    void editorHandOver();
+    void exitRemovesOwnTempFiles();
+
+private:
+    template <class T>
+    T *child(const char *name) const { return m_window->findChild<T *>(QString::fromLatin1(name)); }
+    void trigger(const char *name) { child<QAction>(name)->trigger(); }
+    bool enabled(const char *name) const { return child<QAction>(name)->isEnabled(); }
+    void search(const QString &term);
+    void click(QListWidget *list, int row);
+    QString sep() const { return QDir::separator(); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_oldDir;
+    std::unique_ptr<testsupport::FakeUiServices> m_ui;
+    std::unique_ptr<pellor_main> m_window;
+};
+
+void tst_Pellor::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_oldDir = QDir::currentPath();
+    QDir::setCurrent(m_dir->path());
+    QStringList corpus;
+    const QStringList months = {"一", "二", "三", "四", "五", "六", "七", "八", "九", "十", "十一", "十二"};
+    for (int i = 0; i < months.size(); ++i) {
+        corpus << "" << months[i] + "月の指図" << (i == 0 ? QString() : "要旨" + months[i]) << "月例の本文";
+        if (i < 3)
+            corpus << "春の" << "行末と" << "行頭の話";
+        if (i < 8)
+            corpus << "八件の語";
+        corpus << "/";
+    }
+    QVERIFY(testsupport::writeLines("pellor.pel", corpus));
+    QVERIFY(testsupport::writeLines("pellor4_2.txt", {"説明書", "", "二行目"}));
+    m_ui = std::make_unique<testsupport::FakeUiServices>();
+    m_window = std::make_unique<pellor_main>();
+    m_window->show();
+}
+
+void tst_Pellor::cleanup()
+{
+    m_window.reset();
+    m_ui.reset();
+    QDir::setCurrent(m_oldDir);
+    m_dir.reset();
+}
+
+void tst_Pellor::search(const QString &term)
+{
+    auto *box = child<QLineEdit>("Text3");
+    box->setText(term);
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
+void tst_Pellor::click(QListWidget *list, int row)
+{
+    QListWidgetItem *item = list->item(row);
+    QVERIFY(item);
+    list->scrollToItem(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+}
+
+void tst_Pellor::startUp()
+{
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Pellor検索"));
+    const auto stored = settings::readEditorSettings("DIR.PEL");
+    QVERIFY(stored.has_value());
+    QCOMPARE(stored->exportFolder, QDir::toNativeSeparators(QDir::currentPath()));
+    QCOMPARE(stored->editorPath, QDir::toNativeSeparators(QDir::currentPath()));
+    QVERIFY(QFile::exists("$$$.tmp"));
+    QVERIFY(!child<QWidget>("Image1")->isHidden());
+    QCOMPARE(child<QLabel>("Label4")->text(), QStringLiteral("Pellor検索ソフト　Ver. 4.2"));
+    QVERIFY(!enabled("taiki") && !enabled("modoru") && !enabled("susumu") && !enabled("FILE1"));
+    QVERIFY(child<QWidget>("List1")->isHidden());
+}
+
+void tst_Pellor::searchAndNarrowButton()
+{
+    trigger("START1");
+    search("春");
+    QCOMPARE(child<QListWidget>("List1")->count(), 3);
+    QCOMPARE(child<QListWidget>("List1")->item(0)->text(), QStringLiteral("一月の指図 《  》"));
+    QCOMPARE(child<QListWidget>("List1")->item(1)->text(), QStringLiteral("二月の指図 《 要旨二 》"));
+    QCOMPARE(child<QLabel>("Label1")->text(), QStringLiteral(" 3件"));
+    QVERIFY(!child<QWidget>("Command1")->isHidden());
+    QVERIFY(enabled("kakidasi") && !enabled("CLIP1"));
+    search("十二月");
+    QCOMPARE(child<QListWidget>("List1")->count(), 1);
+    QVERIFY(child<QWidget>("Command1")->isHidden());
+}
+
+void tst_Pellor::noHits()
+{
+    trigger("START1");
+    search("春");
+    search("夏");
+    QCOMPARE(m_ui->messages.size(), 1);
+    QCOMPARE(m_ui->messages[0].text, QStringLiteral("該当するものがありません"));
+    QCOMPARE(m_ui->messages[0].title, QStringLiteral("検索"));
+    QCOMPARE(int(m_window->sets().size()), 1);
+    QCOMPARE(child<QListWidget>("List1")->count(), 3);
+}
+
+void tst_Pellor::termAcrossLineEnd()
+{
+    trigger("START1");
+    search("行末と行頭");
+    QCOMPARE(child<QListWidget>("List1")->count(), 3);
+    click(child<QListWidget>("List1"), 0);
+    auto *text = child<QPlainTextEdit>("Text1");
+    QVERIFY(text->toPlainText().startsWith(QStringLiteral("【一月の指図】")));
+    QCOMPARE(text->textCursor().selectedText(), QString());
+    search("本文");
+    click(child<QListWidget>("List1"), 1);
+    QCOMPARE(text->textCursor().selectedText(), QStringLiteral("本文"));
+    QVERIFY(enabled("CLIP1") && enabled("CUTTO") && enabled("delete1"));
+}
+
+void tst_Pellor::paging()
+{
+    trigger("START1");
+    search("春");
+    search("本文");
+    search("十二");
+    trigger("modoru");
+    trigger("modoru");
+    QCOMPARE(m_window->setPosition(), 0);
+    QCOMPARE(child<QLineEdit>("Text3")->text(), QStringLiteral("春"));
+    QVERIFY(!enabled("modoru"));
+    QVERIFY(enabled("susumu"));
+    trigger("susumu");
+    trigger("susumu");
+    QCOMPARE(m_window->setPosition(), 2);
+    QVERIFY(!enabled("susumu"));
+}
+
+void tst_Pellor::otherViewsKeepTheSet()
+{
+    trigger("START1");
+    search("春");
+    search("十二");
+    trigger("modoru");
+    trigger("taiki");
+    trigger("SETUMEI");
+    QCOMPARE(child<QListWidget>("List2")->count(), 3);
+    QVERIFY(!enabled("SETUMEI"));
+    QVERIFY(enabled("modoru") && !enabled("susumu"));
+    trigger("modoru");
+    QCOMPARE(child<QLineEdit>("Text3")->text(), QStringLiteral("春"));
+}
+
+void tst_Pellor::narrowing()
+{
+    trigger("START1");
+    search("春");
+    child<QPushButton>("Command1")->click();
+    QVERIFY(m_window->narrowing());
+    QCOMPARE(child<QLineEdit>("Text3")->text(), QString());
+    search("秋");
+    QVERIFY(m_window->narrowing()); // no hits: another term can be tried
+    search("要旨");
+    QVERIFY(!m_window->narrowing());
+    auto *list = child<QListWidget>("List1");
+    QCOMPARE(list->count(), 2);
+    QCOMPARE(list->item(0)->text(), QStringLiteral("【二月の指図】 《 要旨二 》"));
+}
+
+void tst_Pellor::listHeights_data()
+{
+    QTest::addColumn<QString>("term");
+    QTest::addColumn<int>("height");
+    QTest::newRow("3 hits") << "春" << 1100;
+    QTest::newRow("8 hits") << "八件" << 3200;
+    QTest::newRow("12 hits") << "月例" << -1;
+}
+
+void tst_Pellor::listHeights()
+{
+    QFETCH(QString, term);
+    QFETCH(int, height);
+    trigger("START1");
+    search(term);
+    const int screen = common::screenSizeTwips().height();
+    const int expected = height > 0 ? height : (screen - 700) / 2;
+    QCOMPARE(m_window->splitter()->upperHeight(), expected);
+}
+
+void tst_Pellor::registerAndOpen()
+{
+    trigger("START1");
+    search("春");
+    trigger("touroku");
+    QVERIFY(QFile::exists(QStringLiteral("春.pld")));
+    const QString start = QDir::toNativeSeparators(QDir::currentPath()) + sep();
+    QCOMPARE(m_ui->messages.last().text, start + QStringLiteral("　に (春.pld )として登録しました"));
+    QCOMPARE(m_ui->messages.last().title, QStringLiteral("ﾌｧｲﾙ登録"));
+    trigger("t_hyojii");
+    auto *files = child<QListWidget>("File2");
+    QVERIFY(!files->isHidden());
+    QCOMPARE(files->count(), 1);
+    QVERIFY(!child<QAction>("touroku")->isVisible());
+    m_window->openRegistered(files->item(0)->text());
+    auto *list = child<QListWidget>("List1");
+    QCOMPARE(list->count(), 3);
+    QCOMPARE(list->item(1)->text(), QStringLiteral("【二月の指図】要旨二"));
+    QCOMPARE(child<QLabel>("Label1")->text(), QStringLiteral(" 3件"));
+    QCOMPARE(m_window->shownName(), QStringLiteral("春"));
+    click(list, 1);
+    QVERIFY(!enabled("delete1"));
+    QVERIFY(child<QPlainTextEdit>("Text1")->toPlainText().contains(QStringLiteral("行頭の話")));
+}
+
+void tst_Pellor::emptyRegisteredFile()
+{
+    QFile empty("空.pld");
+    QVERIFY(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    m_window->openRegistered("空.pld");
+    QCOMPARE(m_ui->messages.last().text, QStringLiteral("検索されていません"));
+    QVERIFY(!enabled("FILE1"));
+}
+
+void tst_Pellor::exports()
+{
+    QTemporaryDir out;
+    settings::writeEditorSettings("DIR.PEL", {out.path(), "/no/editor"});
+    trigger("START1");
+    search("春");
+    trigger("kakidasi");
+    const QString folder = out.path();
+    QVERIFY(QFile::exists(folder + sep() + QStringLiteral("春.TXT")));
+    QCOMPARE(m_ui->messages.last().text, folder + QStringLiteral("　に (春.TXT )として書き出ししました"));
+    click(child<QListWidget>("List1"), 2);
+    trigger("kakidasi");
+    QVERIFY(QFile::exists(folder + sep() + QStringLiteral("春3.TXT")));
+    QCOMPARE(m_ui->messages.last().text, folder + QStringLiteral(" に( 春3.TXT )として書き出ししました"));
+    trigger("kakidasi_w");
+    const auto lines = common::readTextLines(folder + sep() + QStringLiteral("春W.TXT"));
+    QVERIFY(lines.has_value());
+    QCOMPARE(lines->value(0), QString());
+    QCOMPARE(lines->value(1), QStringLiteral("一月の指図 《  》"));
+    QCOMPARE(m_ui->messages.last().text, folder + QStringLiteral(" に( 春W.TXT )として書き出ししました"));
+
+    settings::writeEditorSettings("DIR.PEL", {folder + "/missing", "/no/editor"});
+    trigger("kakidasi_w");
+    QCOMPARE(m_ui->messages.last().text, QStringLiteral("ディスクが用意されていません"));
+}
+
+void tst_Pellor::removeLastHit()
+{
+    trigger("START1");
+    search("十二");
+    click(child<QListWidget>("List1"), 0);
+    trigger("delete1");
+    QCOMPARE(child<QLabel>("Label1")->text(), QStringLiteral(" 0件"));
+    QVERIFY(!enabled("kakidasi") && !enabled("kakidasi_w"));
+    QCOMPARE(int(m_window->sets().size()), 1);
+}
+
+void tst_Pellor::partialCopyWithoutSelection()
+{
+    trigger("START1");
+    search("春");
+    click(child<QListWidget>("List1"), 0);
+    auto *text = child<QPlainTextEdit>("Text1");
+    text->setFocus();
+    QTextCursor cursor = text->textCursor();
+    cursor.clearSelection();
+    text->setTextCursor(cursor);
+    trigger("CUTTO");
+    QCOMPARE(m_ui->messages.last().text, QStringLiteral("下段の本文をカーソルで反転してください"));
+    trigger("CLIP1");
+    QCOMPARE(m_ui->clipboard, text->toPlainText().replace("\n", "\r\n"));
+}
+
+void tst_Pellor::editorHandOver()
+{
+    trigger("START1");
+    search("春");
+    settings::writeEditorSettings("DIR.PEL", {QDir::currentPath(), "/no/such/editor"});
+    trigger("kakidasi_w"); // an export reads DIR.PEL again, and the editor with it
+    QCOMPARE(m_window->editorPath(), QStringLiteral("/no/such/editor"));
+    trigger("EDITER");
+    QCOMPARE(m_ui->messages.last().text, QStringLiteral("エディターが登録されてないか　検索が行われていません"));
+    QVERIFY(enabled("modoru"));
+}
+
+void tst_Pellor::exitRemovesOwnTempFiles()
+{
+    QVERIFY(testsupport::writeLines("other.tmp", {"x"}));
+    trigger("START1");
+    search("春");
+    child<QPushButton>("Command1")->click();
+    QVERIFY(QFile::exists("春.tmp"));
+    trigger("OWARI");
+    QCOMPARE(m_ui->programEnds, 1);
+    QVERIFY(!QFile::exists("春.tmp"));
+    QVERIFY(!QFile::exists("$$$.tmp"));
+    QVERIFY(QFile::exists("other.tmp"));
+}
+
+QTEST_MAIN(tst_Pellor)
+#include "tst_pellor.moc"
