@@ -59,7 +59,7 @@ VRDPAGE::VRDPAGE(Program &program, QAction *mainItem, QWidget *parent)
     central->setStyleSheet(QStringLiteral("background-color: black;"));
     setCentralWidget(central);
 
-    Picture1 = new BookPicture(4920, central);
+    Picture1 = new common::BookPicture(4920, central);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     const QFont labelFont = common::gothicFont(9.75);
     for (int n = 1; n <= 32; ++n) {

@@ -10,9 +10,12 @@
 class QAction;
 class QPlainTextEdit;
 
+namespace common {
+class BookPicture;
+}
+
 namespace verseindex {
 
-class BookPicture;
 struct Program;
 
 // The page viewer: a spread of the printed edition in vertical writing.
@@ -37,7 +40,7 @@ public:
 private:
     Program &m_program;
     QPointer<QAction> m_mainItem;
-    BookPicture *Picture1 = nullptr;
+    common::BookPicture *Picture1 = nullptr;
     std::array<QWidget *, 33> m_labels{};
     QPlainTextEdit *Text1 = nullptr;
 

@@ -55,7 +55,7 @@ vrdromj::vrdromj(Program &program, QAction *mainItem, QWidget *parent)
     central->setStyleSheet(QStringLiteral("background-color: black;"));
     setCentralWidget(central);
 
-    Picture3 = new BookPicture(6120, central);
+    Picture3 = new common::BookPicture(6120, central);
     Picture3->setObjectName(QStringLiteral("Picture3"));
     const QFont font = common::gothicFont(9.75);
     for (int n = 1; n <= 32; ++n) {

@@ -10,9 +10,12 @@
 class QAction;
 class QLabel;
 
+namespace common {
+class BookPicture;
+}
+
 namespace verseindex {
 
-class BookPicture;
 struct Program;
 
 // The romanized page viewer: the romaji rendering in the layout of the
@@ -37,7 +40,7 @@ public:
 private:
     Program &m_program;
     QPointer<QAction> m_mainItem;
-    BookPicture *Picture3 = nullptr;
+    common::BookPicture *Picture3 = nullptr;
     std::array<QLabel *, 33> m_labels{};
     int m_currentPage = 2;
 };

@@ -8,6 +8,10 @@
 #include "glossaryapp/KORVANMAIN.h"
 #include "fonts.h"
 #include "pellor_main.h"
+#include "songnotes/VRDGOU.h"
+#include "songnotes/VRDMAIN.h"
+#include "songnotes/VRDPAGE.h"
+#include "songnotes/program.h"
 #include "glossaryhost.h"
 #include "jiten.h"
 
@@ -175,6 +179,20 @@ void grabDirections()
     save(&window, QStringLiteral("pellor4_2-search"));
 }
 
+void grabSongs()
+{
+    songnotes::Program program;
+    songnotes::VRDMAIN main(program);
+    main.showMaximized();
+    save(&main, QStringLiteral("tavlen1_2-VRDMAIN"));
+    songnotes::VRDPAGE viewer(program);
+    viewer.showMaximized();
+    viewer.next();
+    viewer.next();
+    viewer.findChild<QAction *>(QStringLiteral("kaisetsu"))->trigger();
+    save(&viewer, QStringLiteral("tavlen1_2-VRDPAGE"));
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -201,5 +219,6 @@ int main(int argc, char *argv[])
     grabGlossaryProgram();
     grabBooks();
     grabDirections();
+    grabSongs();
     return g_ok ? 0 : 1;
 }

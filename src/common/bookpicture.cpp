@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-namespace verseindex {
+namespace common {
 
 BookPicture::BookPicture(int spineTwips, QWidget *parent)
     : QWidget(parent)
@@ -29,6 +29,17 @@ void BookPicture::paintEvent(QPaintEvent *)
 
     const QColor page(36, 44, 78);
     const QColor edge(200, 170, 96);
+    if (m_spineTwips <= 0) {
+        // A single page.
+        const QRectF leaf = book.adjusted(10, 8, -10, -8);
+        QLinearGradient shade(leaf.topLeft(), leaf.bottomLeft());
+        shade.setColorAt(0.0, page.lighter(125));
+        shade.setColorAt(1.0, page.darker(130));
+        p.setBrush(shade);
+        p.setPen(QPen(edge, 1.5));
+        p.drawRoundedRect(leaf, 4, 4);
+        return;
+    }
     for (int side = 0; side < 2; ++side) {
         QRectF leaf = side == 0 ? QRectF(book.left() + 10, book.top() + 8, spine - book.left() - 14,
                                          book.height() - 16)
@@ -49,4 +60,4 @@ void BookPicture::paintEvent(QPaintEvent *)
     p.drawLine(QPointF(spine, book.top() + 4), QPointF(spine, book.bottom() - 4));
 }
 
-} // namespace verseindex
+} // namespace common

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-namespace verseindex {
+namespace common {
 
 // The open book under a spread, drawn by the program: two dark pages with a
 // gilt edge, so the white captions of the labels stand out on them.
@@ -11,7 +11,8 @@ class BookPicture : public QWidget
     Q_OBJECT
 
 public:
-    // The x of the spine in twips from the picture's left edge.
+    // The x of the spine in twips from the picture's left edge; 0 or less
+    // draws a single page.
     explicit BookPicture(int spineTwips, QWidget *parent = nullptr);
 
 protected:
@@ -21,4 +22,4 @@ private:
     int m_spineTwips;
 };
 
-} // namespace verseindex
+} // namespace common

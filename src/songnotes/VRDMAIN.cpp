@@ -1,0 +1,122 @@
+#include "VRDMAIN.h"
+
+#include "VRDGOU.h"
+#include "VRDPAGE.h"
+#include "program.h"
+
+#include "busycursor.h"
+#include "colors.h"
+#include "datafolder.h"
+#include "fonts.h"
+#include "manuallist.h"
+#include "singlewindow.h"
+#include "titleplate.h"
+#include "twips.h"
+#include "uiservices.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+
+namespace songnotes {
+
+VRDMAIN::VRDMAIN(Program &program, QWidget *parent)
+    : QMainWindow(parent)
+    , m_program(program)
+{
+    setObjectName(QStringLiteral("VRDMAIN"));
+    setWindowTitle(QStringLiteral("Tavlen 解説"));
+    setFont(common::minchoFont(13.5));
+    auto *central = new QWidget(this);
+    common::setColors(central, Qt::black, Qt::white);
+    setCentralWidget(central);
+    Picture1 = new common::TitlePlate({QStringLiteral("Tavlen"), QStringLiteral("歌と解説"), QColor(56, 24, 24),
+                                       QColor(218, 178, 96), QColor(246, 236, 218)},
+                                      central);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    auto *Label1 = new QLabel(QStringLiteral("Tavlen　解説　Ver. 1.2"), central);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setFont(common::gothicFont(11.25));
+    common::setColors(Label1, QColor(255, 0, 0), QColor(255, 255, 0));
+    List2 = new QListWidget(central);
+    List2->setObjectName(QStringLiteral("List2"));
+    List2->setFont(common::gothicFont(12));
+    common::setColors(List2, QColor(255, 255, 192));
+
+    QMenuBar *bar = menuBar();
+    const auto add = [&](const char *name, const QString &caption) {
+        QAction *a = bar->addAction(caption);
+        a->setObjectName(QString::fromLatin1(name));
+        return a;
+    };
+    QAction *vrd = add("vrd", QStringLiteral("Tavlen(&F)"));
+    QAction *NANGOU = add("NANGOU", QStringLiteral("解説(&N)"));
+    QAction *MANYUARU = add("MANYUARU", QStringLiteral("ﾏﾆｭｱﾙ(&M)"));
+    QAction *OWARI = add("OWARI", QStringLiteral("終了(&Q)"));
+    connect(vrd, &QAction::triggered, this, [this] {
+        {
+            common::BusyCursor busy;
+            common::showOnce(m_viewer, [this] { return new VRDPAGE(m_program); });
+        }
+        List2->hide();
+    });
+    connect(NANGOU, &QAction::triggered, this, [this, NANGOU] {
+        {
+            common::BusyCursor busy;
+            common::showOnce(m_commentary, [this, NANGOU] { return new VRDGOU(m_program, NANGOU); });
+        }
+        List2->hide();
+    });
+    connect(MANYUARU, &QAction::triggered, this, &VRDMAIN::toggleManual);
+    connect(OWARI, &QAction::triggered, this, &QWidget::close);
+    m_program.glossary.addCloseCommand(NANGOU);
+
+    // Start-up.
+    m_program.module.load_song_table();
+    if (!m_program.module.load_commentary(common::dataFilePath(QStringLiteral("tavlen.lmo")))) {
+        // Ending without a word would look like a crash.
+        common::ui().message(this, QStringLiteral("tavlen.lmo が読み込めません　起動できません"), QStringLiteral("エラー"),
+                             common::UiServices::Icon::None);
+        common::ui().endProgram();
+        return;
+    }
+    const QSize screen = common::screenSizeTwips();
+    const int left = (screen.width() - 6015) / 2, top = (screen.height() - 4575) / 2;
+    common::setGeometryTwips(Picture1, left, top, 6015, 4575);
+    common::setGeometryTwips(Label1, (screen.width() - 6255) / 2, top + 4575 + 200, 6255, 255);
+    List2->hide();
+    m_started = true;
+}
+
+QAction *VRDMAIN::item(const char *name) const
+{
+    return findChild<QAction *>(QString::fromLatin1(name));
+}
+
+void VRDMAIN::toggleManual()
+{
+    if (m_manualShown) {
+        List2->hide();
+        Picture1->show();
+        m_manualShown = false;
+        return;
+    }
+    Picture1->hide();
+    const QSize screen = common::screenSizeTwips();
+    common::setGeometryTwips(List2, 360, 200, screen.width() - 700, screen.height() - 1220);
+    List2->show();
+    List2->raise();
+    List2->clear();
+    common::BusyCursor busy;
+    if (!common::loadManual(List2, common::dataFilePath(QStringLiteral("tavlen1_2.txt")))) {
+        busy.release();
+        common::ui().message(this, QStringLiteral("tavlen1_2.txt が見つかりません"), QStringLiteral("エラー"),
+                             common::UiServices::Icon::None);
+        return;
+    }
+    m_manualShown = true;
+}
+
+} // namespace songnotes

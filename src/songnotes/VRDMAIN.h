@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+
+class QAction;
+class QListWidget;
+
+namespace common {
+class TitlePlate;
+}
+
+namespace songnotes {
+
+struct Program;
+class VRDGOU;
+class VRDPAGE;
+
+// The first window of the song reader: title picture, manual and the two
+// window commands.
+class VRDMAIN : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit VRDMAIN(Program &program, QWidget *parent = nullptr);
+
+    // False when the commentary could not be loaded: the program is ending.
+    bool isStarted() const { return m_started; }
+    bool manualShown() const { return m_manualShown; }
+    QAction *item(const char *name) const;
+
+private:
+    void toggleManual();
+
+    Program &m_program;
+    common::TitlePlate *Picture1 = nullptr;
+    QListWidget *List2 = nullptr;
+    QPointer<VRDPAGE> m_viewer;
+    QPointer<VRDGOU> m_commentary;
+    bool m_manualShown = false;
+    bool m_started = false;
+};
+
+} // namespace songnotes

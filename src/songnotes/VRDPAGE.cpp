@@ -1,0 +1,115 @@
+#include "VRDPAGE.h"
+
+#include "program.h"
+
+#include "bookpicture.h"
+#include "colors.h"
+#include "fonts.h"
+#include "textbox.h"
+#include "twips.h"
+#include "verticallabel.h"
+
+#include <QAction>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+
+namespace songnotes {
+
+namespace {
+struct Column
+{
+    int left, height;
+};
+const Column kColumns[23] = {
+    {8760, 3735}, {8400, 3735}, {8040, 4095}, {7680, 3735}, {7320, 3735}, {6960, 3855}, {6600, 3735}, {6240, 3735},
+    {5880, 3615}, {5520, 3735}, {4560, 4455}, {4200, 3975}, {3840, 4455}, {3480, 4095}, {3120, 4335}, {2760, 3855},
+    {2400, 3735}, {2040, 3855}, {1680, 3975}, {1320, 3975}, {960, 3375},  {600, 3855},  {9360, 2655},
+};
+} // namespace
+
+VRDPAGE::VRDPAGE(Program &program, QWidget *parent)
+    : QMainWindow(parent)
+    , m_program(program)
+{
+    setObjectName(QStringLiteral("VRDPAGE"));
+    setWindowTitle(QStringLiteral("Tavlen"));
+    setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
+    setWindowState(Qt::WindowMaximized);
+    auto *central = new QWidget(this);
+    common::setColors(central, Qt::black, Qt::white);
+    setCentralWidget(central);
+    Picture1 = new common::BookPicture(0, central);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    for (int n = 1; n <= 23; ++n) {
+        auto *label = new common::VerticalLabel(Picture1);
+        label->setObjectName(QStringLiteral("Label%1").arg(n));
+        label->setFont(common::gothicFont(9.75));
+        common::setColors(label, Qt::white, Qt::black);
+        const Column c = kColumns[n - 1];
+        common::setGeometryTwips(label, c.left, n == 23 ? 2280 : 1320, 255, c.height);
+        m_labels[size_t(n)] = label;
+    }
+    Text1 = new QPlainTextEdit(central);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setFont(common::gothicFont(12));
+    Text1->setFrameShape(QFrame::NoFrame);
+    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    common::setColors(Text1, Qt::black, QColor(255, 255, 0));
+
+    QMenuBar *bar = menuBar();
+    QMenu *choose = bar->addMenu(QStringLiteral("どの段を読みますか(&A)"));
+    choose->menuAction()->setObjectName(QStringLiteral("O_PAGE"));
+    const auto item = [&](const QString &name, const QString &caption, int section) {
+        QAction *a = choose->addAction(caption);
+        a->setObjectName(name);
+        connect(a, &QAction::triggered, this, [this, section] { showPlace(placeOf(section)); });
+    };
+    item(QStringLiteral("kudari_0"), openingWords(0), 0);
+    item(QStringLiteral("kudari_013"), openingWords(13), 13);
+    for (int s = 1; s <= 12; ++s)
+        item(QStringLiteral("kudari_%1").arg(s, 3, 10, QLatin1Char('0')),
+             s == 1 ? sectionCaption(1) + QStringLiteral("(&1)") : sectionCaption(s), s);
+    const auto add = [&](const char *name, const QString &caption) {
+        QAction *a = bar->addAction(caption);
+        a->setObjectName(QString::fromLatin1(name));
+        return a;
+    };
+    connect(add("JIGOU", QStringLiteral("次項(&J)")), &QAction::triggered, this, &VRDPAGE::next);
+    connect(add("ZENKOU", QStringLiteral("前項(&Z)")), &QAction::triggered, this, &VRDPAGE::previous);
+    connect(add("kaisetsu", QStringLiteral("解説(&K)")), &QAction::triggered, Text1, &QWidget::show);
+    connect(add("END_P", QStringLiteral("終了(&Q)")), &QAction::triggered, this, &QWidget::close);
+
+    // Load.
+    const QSize screen = common::screenSizeTwips();
+    const int left = (screen.width() - 10455) / 2;
+    common::setGeometryTwips(Picture1, left, 360, 10455, 6975);
+    common::setGeometryTwips(Text1, left, 360 + 6975, 10455, screen.height() - 6975 - 1700);
+    Text1->hide();
+    showPlace(0);
+}
+
+QString VRDPAGE::labelText(int n) const
+{
+    return m_labels[size_t(n)]->text();
+}
+
+void VRDPAGE::showPlace(int place)
+{
+    m_sectionPos = place;
+    const SectionView view = sectionView(m_program.module, sectionAt(place));
+    for (int n = 1; n <= 23; ++n)
+        m_labels[size_t(n)]->setText(view.labels[size_t(n)]);
+    common::showText(Text1, view.commentary);
+}
+
+void VRDPAGE::next()
+{
+    showPlace(m_sectionPos + 1 > 13 ? 0 : m_sectionPos + 1);
+}
+
+void VRDPAGE::previous()
+{
+    showPlace(m_sectionPos - 1 < 0 ? 13 : m_sectionPos - 1);
+}
+
+} // namespace songnotes

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include <array>
+
+class QPlainTextEdit;
+
+namespace common {
+class BookPicture;
+class VerticalLabel;
+}
+
+namespace songnotes {
+
+struct Program;
+
+// The section viewer: one section of the song text as columns over a page,
+// with its commentary below.
+class VRDPAGE : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit VRDPAGE(Program &program, QWidget *parent = nullptr);
+
+    int sectionPos() const { return m_sectionPos; }
+    QString labelText(int n) const;
+
+    void showPlace(int place);
+    void next();
+    void previous();
+
+private:
+    Program &m_program;
+    common::BookPicture *Picture1 = nullptr;
+    std::array<common::VerticalLabel *, 24> m_labels{};
+    QPlainTextEdit *Text1 = nullptr;
+    int m_sectionPos = 0;
+};
+
+} // namespace songnotes

@@ -1,0 +1,18 @@
+#include "VRDMAIN.h"
+#include "program.h"
+
+#include "fonts.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    common::installFontSubstitutions();
+    songnotes::Program program;
+    songnotes::VRDMAIN window(program);
+    if (!window.isStarted())
+        return 0;
+    window.showMaximized();
+    return app.exec();
+}

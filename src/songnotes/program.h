@@ -1,0 +1,24 @@
+#pragma once
+
+#include "vrdbk1.h"
+
+#include "glossaryhost.h"
+
+namespace songnotes {
+
+inline glossary::JitenConfig songGlossaryConfig()
+{
+    glossary::JitenConfig c;
+    c.searchFontPoints = 9;
+    c.outerSize = QSize(11070, 8940);
+    return c;
+}
+
+// What the windows of the song reader share while the program runs.
+struct Program
+{
+    VRDBK1 module;
+    glossary::GlossaryHost glossary{songGlossaryConfig()};
+};
+
+} // namespace songnotes
