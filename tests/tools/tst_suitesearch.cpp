@@ -1,0 +1,218 @@
+#include "suitesearch.h"
+
+#include "bookfiles.h"
+#include "booksearch.h"
+#include "corpus.h"
+#include "glossaryscanner.h"
+#include "termsearch.h"
+
+#include "demofolder.h"
+
+#include <QTest>
+
+#include <memory>
+
+class tst_SuiteSearch : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void glossary_data();
+    void glossary();
+    void verses_data();
+    void verses();
+    void books_data();
+    void books();
+    void directions_data();
+    void directions();
+    void usageErrors_data();
+    void usageErrors();
+
+private:
+    struct Result
+    {
+        int status;
+        QStringList lines;
+        QString error;
+    };
+    Result run(const QStringList &args);
+    std::unique_ptr<testsupport::DemoFolder> m_data;
+};
+
+tst_SuiteSearch::Result tst_SuiteSearch::run(const QStringList &args)
+{
+    QString out, err;
+    QTextStream o(&out), e(&err);
+    const int status = suitesearch::run(args, o, e);
+    QStringList lines = out.split('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return {status, lines, err.trimmed()};
+}
+
+void tst_SuiteSearch::initTestCase()
+{
+    m_data = std::make_unique<testsupport::DemoFolder>(31);
+    QVERIFY2(m_data->isValid(), qPrintable(m_data->error()));
+}
+
+void tst_SuiteSearch::cleanupTestCase()
+{
+    m_data.reset();
+}
+
+void tst_SuiteSearch::glossary_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("letters");
+    QTest::addColumn<int>("capacity");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("fullText");
+    QTest::addColumn<QString>("term");
+    QTest::newRow("headword") << QStringList{"glossary", "光"} << glossary::kAllCategories << 1001 << 0 << false << "光";
+    QTest::newRow("doctrine letters") << QStringList{"glossary", "--program", "rimdal22", "村"}
+                                      << glossary::kDoctrineCategories << 1001 << 0 << false << "村";
+    QTest::newRow("category G") << QStringList{"glossary", "--category", "G"} << glossary::kAllCategories << 1001 << 2
+                                << false << "";
+    QTest::newRow("full text") << QStringList{"glossary", "--program", "wendik30", "--fulltext", "井戸"}
+                               << glossary::kAllCategories << 5001 << 0 << true << "井戸";
+}
+
+void tst_SuiteSearch::glossary()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, letters);
+    QFETCH(int, capacity);
+    QFETCH(int, mode);
+    QFETCH(bool, fullText);
+    QFETCH(QString, term);
+    const Result r = run(args);
+    glossary::Results expected;
+    const glossary::Scanner scanner("wendik.jtn", letters, capacity);
+    mode ? scanner.categoryList(mode, expected)
+         : fullText ? scanner.fullTextSearch(term, expected) : scanner.termSearch(term, expected);
+    QStringList lines;
+    for (const auto &e : expected.entries)
+        lines << e.listLine;
+    QVERIFY(!lines.isEmpty());
+    QCOMPARE(r.status, 0);
+    QCOMPARE(r.lines, lines);
+}
+
+void tst_SuiteSearch::verses_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("rendering");
+    QTest::addColumn<int>("display");
+    QTest::addColumn<QString>("term");
+    QTest::newRow("kana") << QStringList{"verses", "--rendering", "kana", "こころ"} << 1 << 1 << "こころ";
+    QTest::newRow("romaji shown in English")
+        << QStringList{"verses", "--rendering", "romaji", "--display", "4", "kokoro"} << 3 << 4 << "KOKORO";
+    QTest::newRow("range") << QStringList{"verses", "--range", "3", "5", "3", "9"} << 0 << 1 << "";
+}
+
+void tst_SuiteSearch::verses()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, rendering);
+    QFETCH(int, display);
+    QFETCH(QString, term);
+    verseindex::VRDBK1 m;
+    m.set_kanji_numerals();
+    m.set_verse_serial();
+    std::vector<int> hits;
+    if (rendering)
+        hits = verseindex::termSearch(verseindex::Rendering(rendering), term);
+    else
+        for (int s = m.verse_serial(3, 5); s <= m.verse_serial(3, 9); ++s)
+            hits.push_back(s);
+    const Result r = run(args);
+    QCOMPARE(r.status, 0);
+    QCOMPARE(r.lines, verseindex::hitLines(m, hits, verseindex::Rendering(display)));
+    QCOMPARE(run(QStringList{"--count"} + args).lines, QStringList{QString::number(hits.size())});
+}
+
+void tst_SuiteSearch::books_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("term");
+    QTest::newRow("biography") << "biography" << "旅立ち";
+    QTest::newRow("anecdotes") << "anecdotes" << "旅人";
+    QTest::newRow("doctrine") << "doctrine" << "感謝";
+}
+
+void tst_SuiteSearch::books()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, term);
+    const Result r = run({command, term});
+    QCOMPARE(r.status, 0);
+    QStringList expected;
+    if (command == "anecdotes") {
+        std::vector<biography::AnecdoteHit> hits;
+        biography::anecdoteSearch("korvan.lmo", term, hits);
+        for (const auto &h : hits)
+            expected << h.title;
+    } else {
+        std::vector<biography::LineHit> hits;
+        const bool doctrine = command == "doctrine";
+        biography::lineSearch(doctrine ? "rimdal.lmo" : "brelin.lmo", term, hits);
+        for (const auto &h : hits)
+            expected << (doctrine ? biography::doctrineListItem(h, biography::doctrineChapters(), true)
+                                  : biography::biographyListItem(h, biography::biographyChapters()));
+    }
+    QCOMPARE(r.lines, expected);
+    const Result many = run({command, "の"});
+    if (command == "biography") {
+        QCOMPARE(many.status, 2);
+        QCOMPARE(many.error, QStringLiteral("該当件数が多すぎます"));
+    }
+}
+
+void tst_SuiteSearch::directions_data()
+{
+    QTest::addColumn<QString>("term");
+    QTest::addColumn<int>("status");
+    QTest::newRow("frequent") << "普請" << 0;
+    QTest::newRow("nothing") << "存在しない語句" << 1;
+}
+
+void tst_SuiteSearch::directions()
+{
+    QFETCH(QString, term);
+    QFETCH(int, status);
+    const Result r = run({"directions", term});
+    QCOMPARE(r.status, status);
+    std::vector<directions::Entry> hits;
+    directions::searchCorpus("pellor.pel", term, hits);
+    QStringList expected;
+    for (const auto &e : hits)
+        expected << e.listLine;
+    QCOMPARE(r.lines, expected);
+    if (status == 1)
+        QCOMPARE(r.error, QStringLiteral("該当するものがありません"));
+}
+
+void tst_SuiteSearch::usageErrors_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::newRow("nothing") << QStringList{};
+    QTest::newRow("unknown command") << QStringList{"poems", "x"};
+    QTest::newRow("no term") << QStringList{"directions"};
+    QTest::newRow("bad category") << QStringList{"glossary", "--category", "Z"};
+    QTest::newRow("bad display") << QStringList{"verses", "--rendering", "kana", "--display", "7", "x"};
+    QTest::newRow("range outside the table") << QStringList{"verses", "--range", "20", "1", "20", "2"};
+}
+
+void tst_SuiteSearch::usageErrors()
+{
+    QFETCH(QStringList, args);
+    const Result r = run(args);
+    QCOMPARE(r.status, 2);
+    QVERIFY(!r.error.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(tst_SuiteSearch)
+#include "tst_suitesearch.moc"

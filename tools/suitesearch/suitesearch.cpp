@@ -1,0 +1,303 @@
+#include "suitesearch.h"
+
+#include "bookfiles.h"
+#include "booksearch.h"
+#include "corpus.h"
+#include "glossaryscanner.h"
+#include "termsearch.h"
+#include "vrdbk1.h"
+
+#include "cp932.h"
+#include "datafolder.h"
+#include "numbers.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace suitesearch {
+
+namespace {
+
+const char *const kUsage = R"(usage: suite-search [--dir DIR] [--count] COMMAND ...
+
+Runs the searches of the six programs on a data folder and prints the lines
+that the program's hit list would show, one per line (UTF-8).
+
+  glossary [--program jiten|rimdal22|wendik30] [--category Y|G|H|P|C|K|D | --fulltext] [TERM]
+      headword search (default), category list or full-text search of wendik.jtn
+  verses --rendering kana|kanji|romaji|english [--display 1|2|3|4] TERM
+  verses --range PART VERSE PART VERSE [--display 1|2|3|4]
+      term or number-range search of the verse corpus; three lines a verse
+  directions TERM        search of pellor.pel
+  biography TERM         search of the biography (brelin.lmo)
+  anecdotes TERM         search of the anecdote collection (korvan.lmo)
+  doctrine TERM          search of the doctrine book (rimdal.lmo)
+
+  --dir DIR    the data folder (default: the current folder)
+  --count      print only the number of hits
+
+Exit status: 0 hits found (a category list also when empty), 1 nothing found,
+2 a read failure or bad arguments; the program's message goes to stderr.
+The text files of the books are made from their record files when missing,
+as the programs do at start-up.
+)";
+
+struct Context
+{
+    QTextStream &out;
+    QTextStream &err;
+    bool count = false;
+};
+
+int usage(Context &c, const QString &problem = QString())
+{
+    if (!problem.isEmpty())
+        c.err << "suite-search: " << problem << "\n";
+    c.err << kUsage;
+    return 2;
+}
+
+int print(Context &c, const QStringList &lines, int hits)
+{
+    if (c.count) {
+        c.out << hits << "\n";
+    } else {
+        for (const QString &line : lines)
+            c.out << line << "\n";
+    }
+    return 0;
+}
+
+int message(Context &c, const QString &text, int status)
+{
+    c.err << text << "\n";
+    return status;
+}
+
+QString typed(const QString &term)
+{
+    return common::cp932::fromTypedText(term);
+}
+
+int glossaryCommand(Context &c, QStringList args)
+{
+    QString program = QStringLiteral("jiten");
+    int mode = 0;
+    bool fullText = false;
+    QString term;
+    bool haveTerm = false;
+    while (!args.isEmpty()) {
+        const QString a = args.takeFirst();
+        if (a == QLatin1String("--program") && !args.isEmpty()) {
+            program = args.takeFirst();
+        } else if (a == QLatin1String("--category") && !args.isEmpty()) {
+            const QString letter = args.takeFirst();
+            mode = int(glossary::kAllCategories.indexOf(letter)) + 1;
+            if (letter.size() != 1 || mode == 0)
+                return usage(c, QStringLiteral("unknown category %1").arg(letter));
+        } else if (a == QLatin1String("--fulltext")) {
+            fullText = true;
+        } else if (!haveTerm) {
+            term = typed(a);
+            haveTerm = true;
+        } else {
+            return usage(c, QStringLiteral("unexpected %1").arg(a));
+        }
+    }
+    QString letters = glossary::kAllCategories;
+    int capacity = glossary::kWindowCapacity;
+    if (program == QLatin1String("rimdal22"))
+        letters = glossary::kDoctrineCategories;
+    else if (program == QLatin1String("wendik30"))
+        capacity = glossary::kProgramCapacity;
+    else if (program != QLatin1String("jiten"))
+        return usage(c, QStringLiteral("unknown program %1").arg(program));
+    if (mode && fullText)
+        return usage(c, QStringLiteral("--category and --fulltext exclude each other"));
+    if (!mode && term.trimmed().isEmpty())
+        return usage(c, QStringLiteral("a term is needed"));
+    const QString path = common::dataFilePath(QStringLiteral("wendik.jtn"));
+    if (!QFileInfo::exists(path))
+        return message(c, QStringLiteral("辞書ファイル(wendik.jtn)がありません"), 2);
+    const glossary::Scanner scanner(path, fullText ? glossary::kAllCategories : letters, capacity);
+    glossary::Results results;
+    const glossary::Outcome outcome = mode ? scanner.categoryList(mode, results)
+        : fullText                         ? scanner.fullTextSearch(term, results)
+                                           : scanner.termSearch(term, results);
+    if (outcome == glossary::Outcome::ReadFailure)
+        return message(c, QStringLiteral("辞書読み込みに失敗しました"), 2);
+    if (outcome == glossary::Outcome::NothingFound)
+        return message(c, QStringLiteral("該当するものがありません"), 1);
+    QStringList lines;
+    for (const glossary::Entry &e : results.entries)
+        lines << e.listLine;
+    return print(c, lines, results.count());
+}
+
+int versesCommand(Context &c, QStringList args)
+{
+    std::optional<verseindex::Rendering> rendering;
+    verseindex::Rendering display = verseindex::Rendering::Kana;
+    QStringList range;
+    QString term;
+    while (!args.isEmpty()) {
+        const QString a = args.takeFirst();
+        if (a == QLatin1String("--rendering") && !args.isEmpty()) {
+            const QStringList names = {"kana", "kanji", "romaji", "english"};
+            const int i = int(names.indexOf(args.takeFirst()));
+            if (i < 0)
+                return usage(c, QStringLiteral("unknown rendering"));
+            rendering = verseindex::Rendering(i + 1);
+        } else if (a == QLatin1String("--display") && !args.isEmpty()) {
+            const int d = args.takeFirst().toInt();
+            if (d < 1 || d > 4)
+                return usage(c, QStringLiteral("--display takes 1 to 4"));
+            display = verseindex::Rendering(d);
+        } else if (a == QLatin1String("--range") && args.size() >= 4) {
+            range = args.mid(0, 4);
+            args = args.mid(4);
+        } else if (term.isEmpty()) {
+            term = typed(a);
+        } else {
+            return usage(c, QStringLiteral("unexpected %1").arg(a));
+        }
+    }
+    verseindex::VRDBK1 module;
+    module.set_kanji_numerals();
+    module.set_verse_serial();
+    std::vector<int> hits;
+    if (!range.isEmpty()) {
+        QString p1 = range[0], v1 = range[1], p2 = range[2], v2 = range[3];
+        verseindex::convertPairDigits(p1, v1);
+        verseindex::convertPairDigits(p2, v2);
+        const int a = common::readNumber(p1), b = common::readNumber(v1);
+        const int x = common::readNumber(p2), y = common::readNumber(v2);
+        if (a <= 0 || b <= 0 || x <= 0 || y <= 0 || !verseindex::VRDBK1::inTable(a, b)
+            || !verseindex::VRDBK1::inTable(x, y))
+            return message(c, QStringLiteral("無効です"), 2);
+        const int start = module.verse_serial(a, b), end = module.verse_serial(x, y);
+        if (start < 1 || end < start)
+            return message(c, QStringLiteral("無効です"), 2);
+        for (int s = start; s <= end; ++s)
+            hits.push_back(s);
+    } else {
+        if (!rendering || term.trimmed().isEmpty())
+            return usage(c, QStringLiteral("--rendering and a term, or --range, are needed"));
+        hits = verseindex::termSearch(*rendering, verseindex::searchTermFor(*rendering, term));
+        if (hits.empty())
+            return message(c, QStringLiteral("その用語はありません！"), 1);
+    }
+    return print(c, verseindex::hitLines(module, hits, display), int(hits.size()));
+}
+
+int directionsCommand(Context &c, const QString &term)
+{
+    std::vector<directions::Entry> hits;
+    switch (directions::searchCorpus(common::dataFilePath(QStringLiteral("pellor.pel")), term, hits)) {
+    case directions::SearchResult::Failed:
+        return message(c, QStringLiteral("検索エラーです"), 2);
+    case directions::SearchResult::NothingFound:
+        return message(c, QStringLiteral("該当するものがありません"), 1);
+    case directions::SearchResult::Found:
+        break;
+    }
+    QStringList lines;
+    for (const directions::Entry &e : hits)
+        lines << e.listLine;
+    return print(c, lines, int(hits.size()));
+}
+
+// The text file of a book, made as the program's start-up makes it.
+bool prepareBook(const QString &records, const QString &text)
+{
+    const QString ran = common::dataFilePath(records);
+    const QString lmo = common::dataFilePath(text);
+    if (biography::isBookFileTooShort(ran))
+        return false;
+    return QFileInfo::exists(lmo) || biography::generateBookText(ran, lmo);
+}
+
+int bookCommand(Context &c, const QString &which, const QString &term)
+{
+    const QString refused = QStringLiteral("エラーです　起動できません");
+    if (which == QLatin1String("anecdotes")) {
+        const QString lmo = common::dataFilePath(QStringLiteral("korvan.lmo"));
+        if (!QFileInfo::exists(lmo)
+            && !biography::copyTextFile(common::dataFilePath(QStringLiteral("Korvan.krv")), lmo))
+            return message(c, refused, 2);
+        std::vector<biography::AnecdoteHit> hits;
+        const auto outcome = biography::anecdoteSearch(lmo, term, hits);
+        if (outcome == biography::SearchOutcome::Failed)
+            return message(c, QStringLiteral("該当件数が多すぎます"), 2);
+        if (outcome == biography::SearchOutcome::NothingFound)
+            return message(c, QStringLiteral("該当するものがありません"), 1);
+        QStringList lines;
+        for (const auto &h : hits)
+            lines << h.title;
+        return print(c, lines, int(hits.size()));
+    }
+    const bool doctrine = which == QLatin1String("doctrine");
+    const QString text = doctrine ? QStringLiteral("rimdal.lmo") : QStringLiteral("brelin.lmo");
+    if (!prepareBook(doctrine ? QStringLiteral("Halvenn教典.ran") : QStringLiteral("brelin2.ran"), text))
+        return message(c, refused, 2);
+    std::vector<biography::LineHit> hits;
+    const auto outcome = biography::lineSearch(common::dataFilePath(text), term, hits);
+    if (outcome == biography::SearchOutcome::Failed)
+        return message(c, QStringLiteral("該当件数が多すぎます"), 2);
+    if (outcome == biography::SearchOutcome::NothingFound)
+        return message(c, QStringLiteral("該当するものがありません"), 1);
+    QStringList lines;
+    for (const auto &h : hits) {
+        lines << (doctrine ? biography::doctrineListItem(h, biography::doctrineChapters(), true)
+                           : biography::biographyListItem(h, biography::biographyChapters()));
+    }
+    return print(c, lines, int(hits.size()));
+}
+
+} // namespace
+
+int run(const QStringList &arguments, QTextStream &out, QTextStream &err)
+{
+    Context c{out, err};
+    QStringList args = arguments;
+    QString dir;
+    QStringList rest;
+    while (!args.isEmpty()) {
+        const QString a = args.takeFirst();
+        if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
+            out << kUsage;
+            return 0;
+        }
+        if (a == QLatin1String("--dir") && !args.isEmpty())
+            dir = args.takeFirst();
+        else if (a == QLatin1String("--count"))
+            c.count = true;
+        else
+            rest << a;
+    }
+    if (rest.isEmpty())
+        return usage(c);
+    const QString previous = QDir::currentPath();
+    if (!dir.isEmpty() && !QDir::setCurrent(dir))
+        return usage(c, QStringLiteral("no folder %1").arg(dir));
+    const QString command = rest.takeFirst();
+    int status = 2;
+    if (command == QLatin1String("glossary")) {
+        status = glossaryCommand(c, rest);
+    } else if (command == QLatin1String("verses")) {
+        status = versesCommand(c, rest);
+    } else if (rest.size() == 1 && !rest[0].trimmed().isEmpty()
+               && (command == QLatin1String("directions") || command == QLatin1String("biography")
+                   || command == QLatin1String("anecdotes") || command == QLatin1String("doctrine"))) {
+        const QString term = typed(rest[0]);
+        status = command == QLatin1String("directions") ? directionsCommand(c, term) : bookCommand(c, command, term);
+    } else {
+        status = usage(c, QStringLiteral("unknown command or missing term"));
+    }
+    out.flush();
+    err.flush();
+    QDir::setCurrent(previous);
+    return status;
+}
+
+} // namespace suitesearch
