@@ -1,5 +1,6 @@
 #include "pellor_main.h"
 
+#include "benchhook.h"
 #include "fonts.h"
 
 #include <QApplication>
@@ -10,5 +11,6 @@ int main(int argc, char *argv[])
     common::installFontSubstitutions();
     directions::pellor_main window;
     window.showMaximized();
+    common::quitAfterShowIfAsked(&window);
     return app.exec();
 }

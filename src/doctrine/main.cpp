@@ -1,5 +1,6 @@
 #include "KORVANMAIN.h"
 
+#include "benchhook.h"
 #include "fonts.h"
 
 #include <QApplication>
@@ -12,5 +13,6 @@ int main(int argc, char *argv[])
     if (!window.isStarted())
         return 0;
     window.show();
+    common::quitAfterShowIfAsked(&window);
     return app.exec();
 }

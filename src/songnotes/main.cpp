@@ -1,6 +1,7 @@
 #include "VRDMAIN.h"
 #include "program.h"
 
+#include "benchhook.h"
 #include "fonts.h"
 
 #include <QApplication>
@@ -14,5 +15,6 @@ int main(int argc, char *argv[])
     if (!window.isStarted())
         return 0;
     window.showMaximized();
+    common::quitAfterShowIfAsked(&window);
     return app.exec();
 }

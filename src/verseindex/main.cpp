@@ -1,6 +1,7 @@
 #include "VRDMAIN.h"
 #include "program.h"
 
+#include "benchhook.h"
 #include "fonts.h"
 
 #include <QApplication>
@@ -12,5 +13,6 @@ int main(int argc, char *argv[])
     verseindex::Program program;
     verseindex::VRDMAIN window(program);
     window.showMaximized();
+    common::quitAfterShowIfAsked(&window);
     return app.exec();
 }
