@@ -9,6 +9,17 @@ void showText(QPlainTextEdit *box, const QString &text)
 {
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    // Breaking a line of tens of thousands of characters at word boundaries
+    // takes Qt minutes; such a line (a damaged file) is broken anywhere.
+    qsizetype longest = 0;
+    for (qsizetype start = 0; start < shown.size();) {
+        qsizetype end = shown.indexOf(u'\n', start);
+        if (end < 0)
+            end = shown.size();
+        longest = qMax(longest, end - start);
+        start = end + 1;
+    }
+    box->setWordWrapMode(longest > 10000 ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
     box->setPlainText(shown);
 }
 

@@ -1,5 +1,6 @@
 #include "listfiles.h"
 
+#include "blanks.h"
 #include "filenames.h"
 #include "textfile.h"
 
@@ -79,7 +80,7 @@ QString exportFolderForFiles(const QString &folder)
 
 bool isUsableName(const QString &name)
 {
-    return !name.trimmed().isEmpty() && common::isSafeFileNamePart(name);
+    return !common::trimBlanks(name).isEmpty() && common::isSafeFileNamePart(name);
 }
 
 QString singleExportText(const QString &bodyText)

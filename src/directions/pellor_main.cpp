@@ -680,7 +680,7 @@ void pellor_main::onePage()
         FILE1->setEnabled(true);
         return;
     }
-    RichTextBox1->setPlainText(lines->join(u'\n'));
+    common::showText(RichTextBox1, lines->join(QStringLiteral("\r\n")));
 }
 
 void pellor_main::editor()

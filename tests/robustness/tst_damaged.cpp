@@ -1,0 +1,330 @@
+// Every program's main window and main commands on damaged data folders:
+// each run ends in the program's own behaviour or a clear message, never in
+// a crash or a hang.
+
+#include "biography/KORVANMAIN.h"
+#include "doctrine/KORVANMAIN.h"
+#include "glossaryapp/KORVANMAIN.h"
+#include "pellor_main.h"
+#include "songnotes/VRDMAIN.h"
+#include "songnotes/VRDPAGE.h"
+#include "songnotes/program.h"
+#include "verseindex/VRDGOU.h"
+#include "verseindex/VRDKAMI.h"
+#include "verseindex/VRDMAIN.h"
+#include "verseindex/VRDPAGE.h"
+#include "verseindex/VRDYOG.h"
+#include "verseindex/program.h"
+#include "verseindex/vrdromj.h"
+
+#include "demodata.h"
+#include "fakeuiservices.h"
+#include "glossaryhost.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+enum class Damage { Missing, Empty, TornRecords, RandomText, RandomRecords, LongLine, ManyLines, NoEnd };
+
+const QStringList kTextFiles = {"KAISETSU.VDX", "wendik.jtn", "pellor.pel", "Korvan.krv", "tavlen.lmo",
+                                "vrdbk62.TXT", "tavlen1_2.txt", "pellor4_2.txt", "LUMO35.TXT", "rimdal22.TXT",
+                                "wendik30.TXT"};
+const QStringList kRecordFiles = {"VRDBK.vdx", "VRDBK2.vdx", "VRDBK3.vdx", "VRDBK4.vdx", "PAGE.vdx",
+                                  "PAG2.vdx", "KAMI.vdx", "SIMO.vdx", "brelin2.ran", "Halvenn教典.ran"};
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(bytes);
+}
+
+QByteArray randomBytes(int size, quint32 seed)
+{
+    QRandomGenerator random(seed);
+    QByteArray bytes(size, '\0');
+    for (char &c : bytes)
+        c = char(random.generate() & 0xFF);
+    return bytes;
+}
+
+void damage(QDir dir, Damage kind)
+{
+    switch (kind) {
+    case Damage::Missing:
+        for (const QString &name : dir.entryList(QDir::Files))
+            dir.remove(name);
+        break;
+    case Damage::Empty:
+        for (const QString &name : dir.entryList(QDir::Files))
+            writeAll(dir.filePath(name), QByteArray());
+        break;
+    case Damage::TornRecords:
+        for (const QString &name : kRecordFiles) {
+            const QByteArray bytes = readAll(dir.filePath(name));
+            writeAll(dir.filePath(name), bytes.left(qMax<qsizetype>(0, bytes.size() - 7)));
+        }
+        break;
+    case Damage::RandomText:
+        for (int i = 0; i < kTextFiles.size(); ++i)
+            writeAll(dir.filePath(kTextFiles[i]), randomBytes(20000, quint32(i + 1)));
+        break;
+    case Damage::RandomRecords:
+        for (int i = 0; i < kRecordFiles.size(); ++i) {
+            const qsizetype size = readAll(dir.filePath(kRecordFiles[i])).size();
+            writeAll(dir.filePath(kRecordFiles[i]), randomBytes(int(size), quint32(100 + i)));
+        }
+        break;
+    case Damage::LongLine: {
+        const QByteArray line = QByteArray(1000000, 'x') + "\r\n";
+        for (const QString &name : kTextFiles)
+            writeAll(dir.filePath(name), line + readAll(dir.filePath(name)));
+        break;
+    }
+    case Damage::ManyLines: {
+        QByteArray lines;
+        for (int i = 0; i < 5000; ++i)
+            lines += "line\r\n";
+        writeAll(dir.filePath("wendik.jtn"), "dictionary\r\nY\r\nHEAD\r\nhead\r\n" + lines + "/\r\n*end\r\n");
+        writeAll(dir.filePath("pellor.pel"), "first\r\nsecond\r\n" + lines + "/\r\n");
+        writeAll(dir.filePath("Korvan.krv"), "title\r\n" + lines + "\r\n");
+        writeAll(dir.filePath("KAISETSU.VDX"), "heading\r\n" + lines + "/\r\n");
+        writeAll(dir.filePath("tavlen.lmo"), lines);
+        break;
+    }
+    case Damage::NoEnd: {
+        QByteArray glossary = readAll(dir.filePath("wendik.jtn"));
+        glossary.chop(glossary.size() - glossary.lastIndexOf("/\r\n"));
+        writeAll(dir.filePath("wendik.jtn"), glossary);
+        QByteArray corpus = readAll(dir.filePath("pellor.pel"));
+        corpus.chop(3); // the last "/" line
+        writeAll(dir.filePath("pellor.pel"), corpus);
+        break;
+    }
+    }
+}
+
+template <class T>
+T *child(QWidget *w, const char *name)
+{
+    return w->findChild<T *>(QString::fromLatin1(name));
+}
+
+void trigger(QWidget *w, const char *name)
+{
+    if (QAction *a = child<QAction>(w, name))
+        a->trigger();
+}
+
+template <class W>
+W *topLevel()
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (auto *found = qobject_cast<W *>(w))
+            return found;
+    }
+    return nullptr;
+}
+
+void enter(QLineEdit *box, const QString &text)
+{
+    box->setText(text);
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
+// Deletes the windows the commands opened; `owner` lives on the stack.
+void closeTopLevels(QWidget *owner)
+{
+    QList<QPointer<QWidget>> windows;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w != owner && qobject_cast<QMainWindow *>(w))
+            windows << w;
+    }
+    qDeleteAll(windows);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Damage)
+
+class tst_Damaged : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void programs_data();
+    void programs();
+
+private:
+    QTemporaryDir m_pristine;
+};
+
+void tst_Damaged::initTestCase()
+{
+    QString error;
+    QVERIFY2(demodata::generate({m_pristine.path(), 1, 41}, &error), qPrintable(error));
+}
+
+void tst_Damaged::programs_data()
+{
+    QTest::addColumn<Damage>("kind");
+    QTest::addColumn<QString>("program");
+    const QList<QPair<const char *, Damage>> kinds = {
+        {"missing", Damage::Missing},         {"empty", Damage::Empty},
+        {"torn records", Damage::TornRecords}, {"random text", Damage::RandomText},
+        {"random records", Damage::RandomRecords}, {"long line", Damage::LongLine},
+        {"many lines", Damage::ManyLines},    {"no end", Damage::NoEnd},
+    };
+    for (const auto &kind : kinds) {
+        for (const char *program : {"wvrdbk62", "tavlen1_2", "pellor4_2", "Lumo35", "rimdal22", "wendik30", "jiten"})
+            QTest::addRow("%s, %s", kind.first, program) << kind.second << QString::fromLatin1(program);
+    }
+}
+
+void tst_Damaged::programs()
+{
+    QFETCH(Damage, kind);
+    QFETCH(QString, program);
+    QTemporaryDir dir;
+    for (const QString &name : QDir(m_pristine.path()).entryList(QDir::Files))
+        QFile::copy(QDir(m_pristine.path()).filePath(name), dir.filePath(name));
+    damage(QDir(dir.path()), kind);
+    const QString old = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    testsupport::FakeUiServices ui;
+    ui.answers = QStringList{"5", "1", "1", "1", "5"};
+
+    if (program == "wvrdbk62") {
+        verseindex::Program p;
+        verseindex::VRDMAIN main(p);
+        trigger(&main, "MANYUARU");
+        trigger(&main, "VRDBK");
+        if (auto *page = topLevel<verseindex::VRDPAGE>()) {
+            page->nextSpread();
+            page->showCommentary(1);
+            page->askPage();
+        }
+        trigger(&main, "RVRDBK");
+        trigger(&main, "NANGOU");
+        if (auto *lookup = topLevel<verseindex::VRDGOU>()) {
+            enter(child<QLineEdit>(lookup, "Text3"), "1-1");
+            lookup->nextVerse();
+            trigger(lookup, "H_ROMAJI");
+            lookup->copyVerse();
+        }
+        trigger(&main, "KAMISHIMO");
+        if (auto *kana = topLevel<verseindex::VRDKAMI>()) {
+            kana->choose(verseindex::Half::Upper, 1703);
+            kana->choose(verseindex::Half::Lower, 1661);
+        }
+        trigger(&main, "YOGO");
+        if (auto *search = topLevel<verseindex::VRDYOG>()) {
+            trigger(search, "K_GEN");
+            enter(child<QLineEdit>(search, "Text1"), QStringLiteral("こ"));
+            search->selectHit(0);
+            p.module.export_folder = dir.path();
+            search->kekka_kakidasi();
+            search->kekka_clip();
+        }
+        closeTopLevels(&main);
+    } else if (program == "tavlen1_2") {
+        songnotes::Program p;
+        songnotes::VRDMAIN main(p);
+        if (main.isStarted()) {
+            songnotes::VRDPAGE viewer(p);
+            for (int i = 0; i < 15; ++i)
+                viewer.next();
+            trigger(&main, "MANYUARU");
+        }
+    } else if (program == "pellor4_2") {
+        directions::pellor_main w;
+        trigger(&w, "START1");
+        enter(child<QLineEdit>(&w, "Text3"), QStringLiteral("伺い"));
+        if (!w.sets().empty()) {
+            w.clickEntry(0);
+            child<QPushButton>(&w, "Command1")->click();
+            enter(child<QLineEdit>(&w, "Text3"), QStringLiteral("普請"));
+            trigger(&w, "touroku");
+            trigger(&w, "kakidasi");
+            trigger(&w, "kakidasi_w");
+            trigger(&w, "ITIRAN");
+        }
+        trigger(&w, "SETUMEI");
+        trigger(&w, "t_hyojii");
+        closeTopLevels(&w);
+    } else if (program == "Lumo35") {
+        biography::KORVANMAIN w;
+        if (w.isStarted()) {
+            trigger(&w, "brelinserch");
+            enter(child<QLineEdit>(&w, "Text1"), QStringLiteral("旅"));
+            if (auto *list = child<QListWidget>(&w, "List3"); list->count() > 0)
+                Q_EMIT list->itemClicked(list->item(0));
+            trigger(&w, "SERCH");
+            enter(child<QLineEdit>(&w, "Text1"), QStringLiteral("旅"));
+            trigger(&w, "KAKIDASI");
+            trigger(&w, "BRELINITIRAN");
+            trigger(&w, "itiran");
+            trigger(&w, "MANYUAL");
+        }
+    } else if (program == "rimdal22") {
+        doctrine::KORVANMAIN w;
+        if (w.isStarted()) {
+            trigger(&w, "brelinserch");
+            enter(child<QLineEdit>(&w, "Text1"), QStringLiteral("教"));
+            trigger(&w, "ichirann2");
+            if (auto *list = child<QListWidget>(&w, "List3"); list->count() > 0)
+                Q_EMIT list->itemClicked(list->item(0));
+            trigger(&w, "BRELINITIRAN");
+        }
+    } else if (program == "wendik30") {
+        glossaryapp::KORVANMAIN w;
+        if (w.isStarted()) {
+            trigger(&w, "SERCH");
+            enter(child<QLineEdit>(&w, "Text4"), QStringLiteral("光"));
+            trigger(&w, "honbun1");
+            enter(child<QLineEdit>(&w, "Text3"), QStringLiteral("光"));
+            for (const char *item : {"yogoichiran", "yogoichiran2", "jinmei", "jinmei2", "kyokai", "kousya", "chimei"})
+                trigger(&w, item);
+            trigger(&w, "MANYUAL");
+        }
+    } else if (program == "jiten") {
+        glossary::GlossaryHost host{glossary::JitenConfig()};
+        QWidget hostWindow;
+        host.glossaryTerm = QStringLiteral("光");
+        host.open(&hostWindow, nullptr, QString());
+        if (host.window()) {
+            trigger(host.window(), "yogo1");
+            trigger(host.window(), "jinmei");
+            delete host.window();
+        }
+    }
+    QDir::setCurrent(old);
+    // Whatever happened was reported through the program's own messages.
+    for (const auto &m : ui.messages)
+        QVERIFY(!m.text.isEmpty());
+}
+
+QTEST_MAIN(tst_Damaged)
+#include "tst_damaged.moc"
