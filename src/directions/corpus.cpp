@@ -1,6 +1,7 @@
 #include "corpus.h"
 
 #include "cp932.h"
+#include "textfile.h"
 
 #include <QFile>
 
@@ -9,32 +10,6 @@ namespace directions {
 namespace {
 
 const QString kNl = QStringLiteral("\r\n");
-
-// Lines of a byte buffer: CR LF or a bare LF ends a line.
-class LineCursor
-{
-public:
-    explicit LineCursor(const QByteArray &bytes) : m_data(bytes) {}
-    bool atEnd() const { return m_pos >= m_data.size(); }
-    QByteArrayView next()
-    {
-        const qsizetype start = m_pos;
-        qsizetype end = m_data.indexOf('\n', start);
-        if (end < 0) {
-            end = m_data.size();
-            m_pos = end;
-        } else {
-            m_pos = end + 1;
-        }
-        if (end > start && m_data[end - 1] == '\r')
-            --end;
-        return QByteArrayView(m_data.constData() + start, end - start);
-    }
-
-private:
-    const QByteArray &m_data;
-    qsizetype m_pos = 0;
-};
 
 // Whether `needle` occurs in `hay` starting on a character boundary: a trail
 // byte followed by a lead byte must not pass for a character.
@@ -74,22 +49,22 @@ SearchResult searchCorpusBytes(const QByteArray &bytes, const QString &term, std
     hits.clear();
     bool encodable = true;
     const QByteArray needle = common::cp932::encode(term, &encodable);
-    LineCursor lines(bytes);
+    common::TextReader lines(bytes);
     std::vector<QByteArrayView> recordLines;
     QByteArray joined;
     while (!lines.atEnd()) {
-        QByteArrayView first = lines.next();
+        QByteArrayView first = lines.readRawLine();
         while (first.isEmpty() && !lines.atEnd())
-            first = lines.next();
+            first = lines.readRawLine();
         if (first.isEmpty())
             break; // empty lines after the last record end the scan
         recordLines.assign(1, first);
         if (lines.atEnd())
             return SearchResult::Failed;
-        recordLines.push_back(lines.next()); // the second line, whatever it holds
+        recordLines.push_back(lines.readRawLine()); // the second line, whatever it holds
         bool ended = false;
         while (!lines.atEnd()) {
-            const QByteArrayView line = lines.next();
+            const QByteArrayView line = lines.readRawLine();
             if (line == "/") {
                 ended = true;
                 break;

@@ -577,6 +577,24 @@ void pellor_main::exportFailed()
     common::ui().message(this, QStringLiteral("ディスクが用意されていません"), kError, common::UiServices::Icon::None);
 }
 
+void pellor_main::writeExportFile(const QString &name, const QString &text, const QString &joiner)
+{
+    common::BusyCursor busy;
+    if (!readExportSettings() || !isUsableName(name)) {
+        busy.release();
+        return exportFailed();
+    }
+    const QString folder = exportFolderForFiles(m_exportFolder);
+    const QString fileName = name + QStringLiteral(".TXT");
+    common::TextWriter writer(folder + QDir::separator() + fileName);
+    const bool written = writer.open() && (writer.write(text), writer.commit());
+    busy.release();
+    if (!written)
+        return exportFailed();
+    common::ui().message(this, folder + joiner + fileName + QStringLiteral(" )として書き出ししました"),
+                         QStringLiteral("ﾌｧｲﾙ書出"), common::UiServices::Icon::Warning);
+}
+
 void pellor_main::exportEntries()
 {
     if (shownEntries().empty()) {
@@ -585,40 +603,14 @@ void pellor_main::exportEntries()
     }
     const QString text = common::boxText(Text1);
     if (text.isEmpty()) {
-        exportAll();
+        // zenbu_kakidasi: every entry.
+        writeExportFile(m_shownName, allExportText(shownEntries()), QStringLiteral("　に ("));
         return;
     }
-    common::BusyCursor busy;
-    const QString name = m_shownName + QString::number(List1->currentRow() + 1);
-    if (!readExportSettings() || !isUsableName(m_shownName)) {
-        busy.release();
+    if (!isUsableName(m_shownName))
         return exportFailed();
-    }
-    const QString folder = exportFolderForFiles(m_exportFolder);
-    common::TextWriter writer(folder + QDir::separator() + name + QStringLiteral(".TXT"));
-    const bool written = writer.open() && (writer.write(singleExportText(text)), writer.commit());
-    busy.release();
-    if (!written)
-        return exportFailed();
-    common::ui().message(this, folder + QStringLiteral(" に( ") + name + QStringLiteral(".TXT )として書き出ししました"),
-                         QStringLiteral("ﾌｧｲﾙ書出"), common::UiServices::Icon::Warning);
-}
-
-void pellor_main::exportAll()
-{
-    common::BusyCursor busy;
-    if (!readExportSettings() || !isUsableName(m_shownName)) {
-        busy.release();
-        return exportFailed();
-    }
-    const QString folder = exportFolderForFiles(m_exportFolder);
-    common::TextWriter writer(folder + QDir::separator() + m_shownName + QStringLiteral(".TXT"));
-    const bool written = writer.open() && (writer.write(allExportText(shownEntries())), writer.commit());
-    busy.release();
-    if (!written)
-        return exportFailed();
-    common::ui().message(this, folder + QStringLiteral("　に (") + m_shownName + QStringLiteral(".TXT )として書き出ししました"),
-                         QStringLiteral("ﾌｧｲﾙ書出"), common::UiServices::Icon::Warning);
+    writeExportFile(m_shownName + QString::number(List1->currentRow() + 1), singleExportText(text),
+                    QStringLiteral(" に( "));
 }
 
 void pellor_main::exportListLines()
@@ -629,19 +621,9 @@ void pellor_main::exportListLines()
     }
     const QString name = common::trimBlanks(m_shownName).isEmpty() ? QTime::currentTime().toString(QStringLiteral("HHmmss"))
                                                                     : m_shownName;
-    common::BusyCursor busy;
-    if (!readExportSettings() || !isUsableName(name)) {
-        busy.release();
+    if (!isUsableName(name))
         return exportFailed();
-    }
-    const QString folder = exportFolderForFiles(m_exportFolder);
-    common::TextWriter writer(folder + QDir::separator() + name + QStringLiteral("W.TXT"));
-    const bool written = writer.open() && (writer.write(listLinesExportText(shownEntries())), writer.commit());
-    busy.release();
-    if (!written)
-        return exportFailed();
-    common::ui().message(this, folder + QStringLiteral(" に( ") + name + QStringLiteral("W.TXT )として書き出ししました"),
-                         QStringLiteral("ﾌｧｲﾙ書出"), common::UiServices::Icon::Warning);
+    writeExportFile(name + QStringLiteral("W"), listLinesExportText(shownEntries()), QStringLiteral(" に( "));
 }
 
 void pellor_main::onePage()

@@ -80,8 +80,8 @@ private:
     void copyText();
     void copyPart();
     void exportEntries();
-    void exportAll();
     void exportListLines();
+    void writeExportFile(const QString &name, const QString &text, const QString &joiner);
     void onePage();
     void editor();
     void quit();
