@@ -147,6 +147,14 @@ int main(int argc, char *argv[])
 
     row(QStringLiteral("verse term search, kana, 1711 records"),
         ms(timeMs(9, [] { verseindex::termSearch(verseindex::Rendering::Kana, QStringLiteral("こころ")); })));
+    {
+        verseindex::VRDBK1 verses;
+        verses.set_kanji_numerals();
+        row(QStringLiteral("verse term search, kanji, with the list lines"), ms(timeMs(9, [&] {
+                const auto hits = verseindex::termSearch(verseindex::Rendering::Kanji, QStringLiteral("心"));
+                (void)verseindex::hitLines(verses, hits, verseindex::Rendering::Kana);
+            })));
+    }
     row(QStringLiteral("kana index list build"),
         ms(timeMs(9, [] { verseindex::kanaIndexLines(verseindex::Half::Upper); })));
     if (!QFile::exists(QStringLiteral("brelin.lmo")))

@@ -375,7 +375,9 @@ void pellor_main::narrow()
         return;
     Text3->clear();
     m_narrowing = true;
-    m_narrowingFile = tempPath(m_shownName);
+    // A file of its own: the one-page view and the editor hand-over write
+    // name.tmp, which must not replace the hits being narrowed.
+    m_narrowingFile = tempPath(m_shownName + QStringLiteral("-narrowing"));
     writeNarrowing(m_narrowingFile, m_sets[size_t(m_position)].hits);
     Command1->hide();
     Text3->setFocus();

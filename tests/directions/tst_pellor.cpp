@@ -45,6 +45,7 @@ private Q_SLOTS:
     void removeLastHit();
     void partialCopyWithoutSelection();
     void editorHandOver();
+    void onePageKeepsTheNarrowing();
     void exitRemovesOwnTempFiles();
 
 private:
@@ -332,16 +333,39 @@ void tst_Pellor::editorHandOver()
     QVERIFY(enabled("modoru"));
 }
 
+void tst_Pellor::onePageKeepsTheNarrowing()
+{
+    trigger("START1");
+    search("春");
+    child<QPushButton>("Command1")->click();
+    trigger("ITIRAN");
+    trigger("EDITER");
+    trigger("START1");
+    m_ui->messages.clear();
+    // The view change turned narrowing off; narrow again and page in between.
+    trigger("modoru");
+    child<QPushButton>("Command1")->click();
+    trigger("ITIRAN");
+    trigger("modoru");
+    QVERIFY(m_window->narrowing());
+    search("要旨");
+    QVERIFY(m_ui->messages.isEmpty());
+    QCOMPARE(child<QListWidget>("List1")->count(), 2);
+}
+
 void tst_Pellor::exitRemovesOwnTempFiles()
 {
     QVERIFY(testsupport::writeLines("other.tmp", {"x"}));
     trigger("START1");
     search("春");
     child<QPushButton>("Command1")->click();
+    QVERIFY(QFile::exists("春-narrowing.tmp"));
+    trigger("ITIRAN");
     QVERIFY(QFile::exists("春.tmp"));
     trigger("OWARI");
     QCOMPARE(m_ui->programEnds, 1);
     QVERIFY(!QFile::exists("春.tmp"));
+    QVERIFY(!QFile::exists("春-narrowing.tmp"));
     QVERIFY(!QFile::exists("$$$.tmp"));
     QVERIFY(QFile::exists("other.tmp"));
 }

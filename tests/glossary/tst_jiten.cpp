@@ -8,6 +8,7 @@
 #include "twips.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -215,6 +216,9 @@ void tst_Jiten::nothingFound()
     QCOMPARE(child<QPlainTextEdit>("Text1")->toPlainText(), QString());
     QCOMPARE(child<QListWidget>("List1")->count(), 0);
     QCOMPARE(child<QListWidget>("List2")->count(), 0);
+    // The hourglass went with the scan, before the message.
+    QVERIFY(!m_ui->messages[0].busyPointer);
+    QVERIFY(!QGuiApplication::overrideCursor());
     // Blanks only: nothing happens.
     typeSearch("  ");
     QCOMPARE(m_ui->messages.size(), 1);

@@ -321,9 +321,12 @@ void tst_Damaged::programs()
         }
     }
     QDir::setCurrent(old);
-    // Whatever happened was reported through the program's own messages.
-    for (const auto &m : ui.messages)
+    // Whatever happened was reported through the program's own messages,
+    // never under the hourglass.
+    for (const auto &m : ui.messages) {
         QVERIFY(!m.text.isEmpty());
+        QVERIFY2(!m.busyPointer, qPrintable(m.text));
+    }
 }
 
 QTEST_MAIN(tst_Damaged)

@@ -1,5 +1,7 @@
 #include "fakeuiservices.h"
 
+#include <QGuiApplication>
+
 namespace testsupport {
 
 FakeUiServices::FakeUiServices()
@@ -14,7 +16,7 @@ FakeUiServices::~FakeUiServices()
 
 void FakeUiServices::message(QWidget *, const QString &text, const QString &title, Icon icon)
 {
-    messages.append({text, title, icon});
+    messages.append({text, title, icon, QGuiApplication::overrideCursor() != nullptr});
 }
 
 QString FakeUiServices::ask(QWidget *, const QString &prompt, const QString &title, const QString &)

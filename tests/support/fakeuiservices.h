@@ -17,6 +17,7 @@ public:
         QString text;
         QString title;
         Icon icon;
+        bool busyPointer; // the hourglass was still on while the message showed
     };
     struct Question
     {

@@ -7,6 +7,7 @@
 #include "doctrine/KORVANMAIN.h"
 #include "glossaryapp/KORVANMAIN.h"
 #include "fonts.h"
+#include "uiservices.h"
 #include "pellor_main.h"
 #include "songnotes/VRDGOU.h"
 #include "songnotes/VRDMAIN.h"
@@ -26,6 +27,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QMainWindow>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -33,6 +36,20 @@
 #include <QTextStream>
 
 namespace {
+
+// Messages and questions would wait for a click that never comes offscreen.
+class SilentServices final : public common::UiServices
+{
+public:
+    void message(QWidget *, const QString &text, const QString &, Icon) override
+    {
+        QTextStream(stdout) << "message: " << text << "\n";
+    }
+    QString ask(QWidget *, const QString &, const QString &, const QString &) override { return QString(); }
+    void beep() override {}
+    void setClipboardText(const QString &) override {}
+    void endProgram() override {}
+};
 
 QString g_outDir;
 bool g_ok = true;
@@ -101,6 +118,12 @@ void grabVerseIndex()
     }
     main.item("YOGO")->trigger();
     if (auto *search = find<verseindex::VRDYOG>("VRDYOG")) {
+        search->findChild<QAction *>(QStringLiteral("Y_DIR"))->trigger();
+        if (auto *folder = find<QMainWindow>("FILEDIR")) {
+            folder->findChild<QAction *>(QStringLiteral("SANSYO"))->trigger();
+            save(folder, QStringLiteral("wvrdbk62-FILEDIR"));
+            folder->close();
+        }
         search->findChild<QAction *>(QStringLiteral("K_GEN"))->trigger();
         auto *box = search->findChild<QLineEdit *>(QStringLiteral("Text1"));
         box->setText(QStringLiteral("こころざし"));
@@ -177,6 +200,15 @@ void grabDirections()
     window.runSearch();
     window.clickEntry(0);
     save(&window, QStringLiteral("pellor4_2-search"));
+    window.findChild<QAction *>(QStringLiteral("touroku"))->trigger();
+    window.findChild<QAction *>(QStringLiteral("t_hyojii"))->trigger();
+    save(&window, QStringLiteral("pellor4_2-registered"));
+    window.findChild<QAction *>(QStringLiteral("DIRCTR1"))->trigger();
+    if (auto *settingsWindow = find<QMainWindow>("FILEDIR")) {
+        save(settingsWindow, QStringLiteral("pellor4_2-settings"));
+        settingsWindow->close();
+    }
+    QFile::remove(QStringLiteral("普請の伺い.pld"));
 }
 
 void grabSongs()
@@ -210,6 +242,8 @@ int main(int argc, char *argv[])
     }
     QApplication app(argc, argv);
     common::installFontSubstitutions();
+    SilentServices silent;
+    common::UiServices::install(&silent);
     g_outDir = QDir(QString::fromLocal8Bit(argv[2])).absolutePath();
     QDir().mkpath(g_outDir);
     QDir::setCurrent(QString::fromLocal8Bit(argv[1]));

@@ -61,7 +61,7 @@ FILEDIR::FILEDIR(const QString &settingsPath, QString &exportFolder, QString &ed
         auto *frame = new QFrame(central);
         frame->setFrameShape(QFrame::Box);
         frame->setStyleSheet(QStringLiteral("color: white;"));
-        common::setGeometryTwips(frame, left + 120, 120, 3495, 5895);
+        common::setGeometryTwips(frame, left, 120, 3495, 5895);
     }
 
     label(central, "Label1", QStringLiteral("ﾌｧｲﾙ書き出しﾊﾟｽ"), 960, 360);
