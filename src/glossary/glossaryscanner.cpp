@@ -2,6 +2,8 @@
 
 #include "textfile.h"
 
+#include <functional>
+
 namespace glossary {
 namespace {
 
@@ -124,41 +126,73 @@ std::optional<QString> Scanner::readTitle() const
     return std::nullopt;
 }
 
-Outcome Scanner::termSearch(const QString &term, Results &results) const
+namespace {
+
+// How one scan walks the file: which letters start an entry, whether the end
+// of the file while looking for one is a failure, whether "*end" inside an
+// entry stops the scan, whose bodies are read and which entries are kept.
+struct ScanRules
 {
-    results = Results();
-    results.searchTerm = term;
+    QString letters;
+    bool endIsFailure;
+    bool fileEndStops;
+    std::function<bool(const QString &head, const QString &reading)> readsBody;
+    std::function<bool(const QString &head, const QString &reading, const EntryBody &body)> keeps;
+};
+
+// False on a read failure.
+bool scan(const QString &path, const ScanRules &rules, int capacity, Results &results)
+{
     common::TextReader reader;
-    if (!reader.open(m_path))
-        return finish(results, true);
+    if (!reader.open(path))
+        return false;
     while (!reader.atEnd()) {
-        const Seek seek = seekEntryStart(reader, m_entryStart, true);
+        const Seek seek = seekEntryStart(reader, rules.letters, rules.endIsFailure);
         if (seek == Seek::FileEnd)
             break;
         QString head, reading;
         if (seek == Seek::Failure || !readHeadAndReading(reader, head, reading))
-            return finish(results, true);
-        if (!(head + QStringLiteral("  ") + reading).contains(term)) {
+            return false;
+        if (!rules.readsBody(head, reading)) {
             // The body of an entry that does not qualify is not examined.
             for (;;) {
                 if (reader.atEnd())
-                    return finish(results, true);
+                    return false;
                 if (reader.readLine() == kEntryEnd)
                     break;
             }
             continue;
         }
         EntryBody body;
-        const BodyEnd end = readBody(reader, body);
+        const BodyEnd end = readBody(reader, body, rules.fileEndStops);
         if (end == BodyEnd::Failure)
-            return finish(results, true);
+            return false;
         if (end == BodyEnd::FileEnd)
-            break;
-        if (results.count() >= m_capacity)
-            return finish(results, true);
-        results.entries.push_back({listLine(head, reading), displayText(head, reading, body.body), body.related});
+            break; // the entry being read is dropped
+        if (!rules.keeps(head, reading, body))
+            continue;
+        if (results.count() >= capacity)
+            return false;
+        results.entries.push_back({Scanner::listLine(head, reading), Scanner::displayText(head, reading, body.body),
+                                   body.related});
     }
-    return finish(results, false);
+    return true;
+}
+
+const auto kAlways = [](const QString &, const QString &) { return true; };
+
+} // namespace
+
+Outcome Scanner::termSearch(const QString &term, Results &results) const
+{
+    results = Results();
+    results.searchTerm = term;
+    const ScanRules rules{m_entryStart, true, true,
+                          [&](const QString &head, const QString &reading) {
+                              return (head + QStringLiteral("  ") + reading).contains(term);
+                          },
+                          [](const QString &, const QString &, const EntryBody &) { return true; }};
+    return finish(results, !scan(m_path, rules, m_capacity, results));
 }
 
 Outcome Scanner::categoryList(int mode, Results &results) const
@@ -166,22 +200,11 @@ Outcome Scanner::categoryList(int mode, Results &results) const
     results = Results();
     results.categoryMode = mode;
     const QChar letter = categoryLetter(mode);
-    const QString letters = letter.isNull() ? QString() : QString(letter);
-    common::TextReader reader;
-    if (!reader.open(m_path))
+    // Every line is compared, lines inside entries of other categories too.
+    const ScanRules rules{letter.isNull() ? QString() : QString(letter), false, false, kAlways,
+                          [](const QString &, const QString &, const EntryBody &) { return true; }};
+    if (!scan(m_path, rules, m_capacity, results))
         return finish(results, true);
-    while (!reader.atEnd()) {
-        // Every line is compared, lines inside entries of other categories too.
-        if (seekEntryStart(reader, letters, false) != Seek::Start)
-            break;
-        QString head, reading;
-        if (!readHeadAndReading(reader, head, reading))
-            return finish(results, true);
-        EntryBody body;
-        if (readBody(reader, body, false) == BodyEnd::Failure || results.count() >= m_capacity)
-            return finish(results, true);
-        results.entries.push_back({listLine(head, reading), displayText(head, reading, body.body), body.related});
-    }
     return Outcome::Found;
 }
 
@@ -189,29 +212,11 @@ Outcome Scanner::fullTextSearch(const QString &term, Results &results) const
 {
     results = Results();
     results.searchTerm = term;
-    common::TextReader reader;
-    if (!reader.open(m_path))
-        return finish(results, true);
-    while (!reader.atEnd()) {
-        const Seek seek = seekEntryStart(reader, kAllCategories, true);
-        if (seek == Seek::FileEnd)
-            break;
-        QString head, reading;
-        if (seek == Seek::Failure || !readHeadAndReading(reader, head, reading))
-            return finish(results, true);
-        EntryBody body;
-        const BodyEnd end = readBody(reader, body);
-        if (end == BodyEnd::Failure)
-            return finish(results, true);
-        if (end == BodyEnd::FileEnd)
-            break;
-        if ((head + reading + body.flat).contains(term)) {
-            if (results.count() >= m_capacity)
-                return finish(results, true);
-            results.entries.push_back({listLine(head, reading), displayText(head, reading, body.body), body.related});
-        }
-    }
-    return finish(results, false);
+    const ScanRules rules{kAllCategories, true, true, kAlways,
+                          [&](const QString &head, const QString &reading, const EntryBody &body) {
+                              return (head + reading + body.flat).contains(term);
+                          }};
+    return finish(results, !scan(m_path, rules, m_capacity, results));
 }
 
 } // namespace glossary

@@ -5,6 +5,7 @@
 
 #include "demofolder.h"
 #include "fakeuiservices.h"
+#include "widgetdriver.h"
 #include "jiten.h"
 #include "blanks.h"
 #include "textfile.h"
@@ -92,17 +93,12 @@ void tst_Lumo35::cleanup()
 
 void tst_Lumo35::search(const QString &term)
 {
-    auto *box = child<QLineEdit>("Text1");
-    box->setText(term);
-    QTest::keyClick(box, Qt::Key_Return);
+    testsupport::enterText(child<QLineEdit>("Text1"), term);
 }
 
 void tst_Lumo35::click(QListWidget *list, int row)
 {
-    QListWidgetItem *item = list->item(row);
-    QVERIFY(item);
-    list->scrollToItem(item);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    testsupport::clickRow(list, row);
 }
 
 QString tst_Lumo35::bookLine(int number) const

@@ -4,6 +4,7 @@
 
 #include "editorsettings.h"
 #include "fakeuiservices.h"
+#include "widgetdriver.h"
 #include "fixtures.h"
 #include "textfile.h"
 #include "twips.h"
@@ -95,17 +96,12 @@ void tst_Pellor::cleanup()
 
 void tst_Pellor::search(const QString &term)
 {
-    auto *box = child<QLineEdit>("Text3");
-    box->setText(term);
-    QTest::keyClick(box, Qt::Key_Return);
+    testsupport::enterText(child<QLineEdit>("Text3"), term);
 }
 
 void tst_Pellor::click(QListWidget *list, int row)
 {
-    QListWidgetItem *item = list->item(row);
-    QVERIFY(item);
-    list->scrollToItem(item);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    testsupport::clickRow(list, row);
 }
 
 void tst_Pellor::startUp()

@@ -6,6 +6,7 @@
 #include "blanks.h"
 #include "demofolder.h"
 #include "fakeuiservices.h"
+#include "widgetdriver.h"
 #include "textfile.h"
 
 #include <QAction>
@@ -80,17 +81,12 @@ void tst_Rimdal22::cleanup()
 
 void tst_Rimdal22::search(const QString &term)
 {
-    auto *box = child<QLineEdit>("Text1");
-    box->setText(term);
-    QTest::keyClick(box, Qt::Key_Return);
+    testsupport::enterText(child<QLineEdit>("Text1"), term);
 }
 
 void tst_Rimdal22::click(QListWidget *list, int row)
 {
-    QListWidgetItem *item = list->item(row);
-    QVERIFY(item);
-    list->scrollToItem(item);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    testsupport::clickRow(list, row);
 }
 
 void tst_Rimdal22::startUp()

@@ -4,6 +4,7 @@
 #include "panesplitter.h"
 
 #include "fakeuiservices.h"
+#include "widgetdriver.h"
 #include "fixtures.h"
 #include "twips.h"
 
@@ -116,10 +117,7 @@ jiten *tst_Jiten::openFrom(const QString &selection, const QString &fallback)
 
 void tst_Jiten::click(QListWidget *list, int row)
 {
-    QListWidgetItem *item = list->item(row);
-    QVERIFY(item);
-    list->scrollToItem(item);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    testsupport::clickRow(list, row);
 }
 
 void tst_Jiten::typeSearch(const QString &term)

@@ -3,6 +3,7 @@
 #include "panesplitter.h"
 
 #include "fakeuiservices.h"
+#include "widgetdriver.h"
 #include "fixtures.h"
 
 #include <QAction>
@@ -94,16 +95,12 @@ void tst_Wendik30::cleanup()
 
 void tst_Wendik30::search(const char *box, const QString &term)
 {
-    auto *edit = child<QLineEdit>(box);
-    edit->setText(term);
-    QTest::keyClick(edit, Qt::Key_Return);
+    testsupport::enterText(child<QLineEdit>(box), term);
 }
 
 void tst_Wendik30::click(QListWidget *list, int row)
 {
-    QListWidgetItem *item = list->item(row);
-    QVERIFY(item);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    testsupport::clickRow(list, row);
 }
 
 void tst_Wendik30::startsOnTitlePicture()

@@ -4,6 +4,7 @@
 #include "FILEDIR.h"
 #include "demofolder.h"
 #include "fakeuiservices.h"
+#include "widgetdriver.h"
 #include "jiten.h"
 
 #include <QAction>
@@ -98,9 +99,7 @@ void tst_TermSearchWindow::cleanup()
 
 void tst_TermSearchWindow::search(const QString &term)
 {
-    auto *box = child<QLineEdit>("Text1");
-    box->setText(term);
-    QTest::keyClick(box, Qt::Key_Return);
+    testsupport::enterText(child<QLineEdit>("Text1"), term);
 }
 
 void tst_TermSearchWindow::range(const QStringList &answers)
