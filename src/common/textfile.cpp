@@ -22,24 +22,6 @@ bool TextReader::open(const QString &path)
     return file.error() == QFileDevice::NoError;
 }
 
-QByteArrayView TextReader::readRawLine()
-{
-    if (atEnd())
-        return {};
-    const qsizetype start = m_pos;
-    qsizetype end = m_data.indexOf('\n', start);
-    if (end < 0) {
-        end = m_data.size();
-        m_pos = end;
-    } else {
-        m_pos = end + 1;
-    }
-    qsizetype lineEnd = end;
-    if (lineEnd > start && m_data[lineEnd - 1] == '\r')
-        --lineEnd;
-    return QByteArrayView(m_data.constData() + start, lineEnd - start);
-}
-
 QString TextReader::readLine()
 {
     return cp932::decode(readRawLine());

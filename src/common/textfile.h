@@ -22,7 +22,21 @@ public:
     bool open(const QString &path);
     bool atEnd() const { return m_pos >= m_data.size(); }
     QString readLine();
-    QByteArrayView readRawLine();
+    // The next line as stored, without its line end. Inline: the scans call
+    // it for every line of corpora of tens of megabytes.
+    QByteArrayView readRawLine()
+    {
+        if (atEnd())
+            return {};
+        const qsizetype start = m_pos;
+        qsizetype end = m_data.indexOf('\n', start);
+        if (end < 0)
+            end = m_data.size();
+        m_pos = end + 1;
+        if (end > start && m_data.constData()[end - 1] == '\r') // const: no copy of shared bytes
+            --end;
+        return QByteArrayView(m_data.constData() + start, end - start);
+    }
 
     const QByteArray &contents() const { return m_data; }
 
