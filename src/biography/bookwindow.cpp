@@ -153,18 +153,9 @@ void BookWindow::showWholeText(const QString &text)
 bool BookWindow::showManual()
 {
     const QSize outer = outerSize();
-    common::setGeometryTwips(List2, 360, 200, outer.width() - 700, outer.height() - 1220);
-    List2->show();
-    List2->raise();
-    List2->clear();
-    common::BusyCursor busy;
-    if (!common::loadManual(List2, common::dataFilePath(m_look.manualFile))) {
-        busy.release();
-        common::ui().message(this, m_look.manualFile + QStringLiteral("が見つかりません"), QStringLiteral("エラー"),
-                             common::UiServices::Icon::None);
-        return false;
-    }
-    return true;
+    return common::showManual(this, List2, common::dataFilePath(m_look.manualFile),
+                              QRect(360, 200, outer.width() - 700, outer.height() - 1220),
+                              m_look.manualFile + QStringLiteral("が見つかりません"));
 }
 
 void BookWindow::copySelection()

@@ -1,6 +1,9 @@
 #include "manuallist.h"
 
+#include "busycursor.h"
 #include "textfile.h"
+#include "twips.h"
+#include "uiservices.h"
 
 #include <QListWidget>
 
@@ -14,6 +17,21 @@ bool loadManual(QListWidget *list, const QString &path)
         return false;
     list->addItems(*lines);
     return true;
+}
+
+bool showManual(QWidget *parent, QListWidget *list, const QString &path, const QRect &placeTwips,
+                const QString &failure)
+{
+    setGeometryTwips(list, placeTwips.x(), placeTwips.y(), placeTwips.width(), placeTwips.height());
+    list->show();
+    list->raise();
+    list->clear();
+    BusyCursor busy;
+    if (loadManual(list, path))
+        return true;
+    busy.release();
+    ui().message(parent, failure, QStringLiteral("エラー"), UiServices::Icon::None);
+    return false;
 }
 
 } // namespace common

@@ -48,4 +48,22 @@ int asciiDigits(QStringView text)
     return readNumber(rewritten);
 }
 
+QString kanjiNumber(int n)
+{
+    static const QString digits = QStringLiteral("〇一二三四五六七八九");
+    if (n <= 0 || n > 9999)
+        return QString();
+    QString out;
+    const int places[] = {1000, 100, 10};
+    const char16_t marks[] = {u'千', u'百', u'十'};
+    for (int i = 0; i < 3; ++i) {
+        const int d = (n / places[i]) % 10;
+        if (d)
+            out += (d > 1 ? QString(digits[d]) : QString()) + QChar(marks[i]);
+    }
+    if (n % 10)
+        out += digits[n % 10];
+    return out;
+}
+
 } // namespace common

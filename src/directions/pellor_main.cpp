@@ -409,20 +409,15 @@ void pellor_main::nextSet()
 void pellor_main::manualView()
 {
     hideAllViews();
-    const QSize screen = common::screenSizeTwips();
-    common::setGeometryTwips(List2, 360, 270, screen.width() - 700, screen.height() - 1220);
-    List2->show();
-    List2->raise();
     for (QAction *a : {taiki, ITIRAN, t_hyojii})
         a->setEnabled(true);
     FILE1->setEnabled(false);
     leaveSets();
-    common::BusyCursor busy;
-    if (!common::loadManual(List2, m_startFolder + kManual)) {
-        busy.release();
-        common::ui().message(this, QStringLiteral("pellor4_2.txt　がありません"), kError, common::UiServices::Icon::None);
+    const QSize screen = common::screenSizeTwips();
+    if (!common::showManual(this, List2, m_startFolder + kManual,
+                            QRect(360, 270, screen.width() - 700, screen.height() - 1220),
+                            QStringLiteral("pellor4_2.txt　がありません")))
         return;
-    }
     SETUMEI->setEnabled(false);
 }
 

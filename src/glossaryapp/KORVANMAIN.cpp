@@ -246,16 +246,9 @@ void KORVANMAIN::toggleManual()
     common::hideAll({Picture1, Picture2, Image1, Image2, Text1, Text2, Text3, Text4, List1, List2, Label2});
     return1->setEnabled(false);
     const QSize outer = common::outerSizeTwips(this);
-    common::setGeometryTwips(List3, 360, 200, outer.width() - 700, outer.height() - 1220);
-    List3->show();
-    List3->raise();
-    List3->clear();
-    common::BusyCursor busy;
-    if (!common::loadManual(List3, common::dataFilePath(kManualFile))) {
-        busy.release();
-        common::ui().message(this, QStringLiteral("wendik30.TXTが見つかりません"), QStringLiteral("エラー"),
-                             common::UiServices::Icon::None);
-    }
+    common::showManual(this, List3, common::dataFilePath(kManualFile),
+                       QRect(360, 200, outer.width() - 700, outer.height() - 1220),
+                       QStringLiteral("wendik30.TXTが見つかりません"));
 }
 
 void KORVANMAIN::showTitle()

@@ -105,17 +105,10 @@ void VRDMAIN::toggleManual()
     }
     Picture1->hide();
     const QSize screen = common::screenSizeTwips();
-    common::setGeometryTwips(List2, 360, 200, screen.width() - 700, screen.height() - 1220);
-    List2->show();
-    List2->raise();
-    List2->clear();
-    common::BusyCursor busy;
-    if (!common::loadManual(List2, common::dataFilePath(QStringLiteral("tavlen1_2.txt")))) {
-        busy.release();
-        common::ui().message(this, QStringLiteral("tavlen1_2.txt が見つかりません"), QStringLiteral("エラー"),
-                             common::UiServices::Icon::None);
+    if (!common::showManual(this, List2, common::dataFilePath(QStringLiteral("tavlen1_2.txt")),
+                            QRect(360, 200, screen.width() - 700, screen.height() - 1220),
+                            QStringLiteral("tavlen1_2.txt が見つかりません")))
         return;
-    }
     m_manualShown = true;
 }
 

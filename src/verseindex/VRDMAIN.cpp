@@ -101,18 +101,11 @@ void VRDMAIN::toggleManual()
         return;
     }
     Picture1->hide();
-    List2->show();
     const QSize screen = common::screenSizeTwips();
-    common::setGeometryTwips(List2, 360, 200, screen.width() - 700, screen.height() - 1220);
-    List2->raise();
-    List2->clear();
-    common::BusyCursor busy;
-    if (!common::loadManual(List2, common::dataFilePath(kManualFile))) {
-        busy.release();
-        common::ui().message(this, QStringLiteral("vrdbk62.TXTが見つかりません"), QStringLiteral("エラー"),
-                             common::UiServices::Icon::None);
+    if (!common::showManual(this, List2, common::dataFilePath(kManualFile),
+                            QRect(360, 200, screen.width() - 700, screen.height() - 1220),
+                            QStringLiteral("vrdbk62.TXTが見つかりません")))
         return;
-    }
     m_manualShown = true;
 }
 

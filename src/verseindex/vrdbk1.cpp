@@ -3,6 +3,7 @@
 #include "blanks.h"
 #include "datafolder.h"
 #include "foldersetting.h"
+#include "numbers.h"
 #include "textfile.h"
 
 #include <QHash>
@@ -34,18 +35,7 @@ QString kanjiNumeral(int n)
     };
     if (exceptions.contains(n))
         return exceptions.value(n);
-    static const QString digits = QStringLiteral("〇一二三四五六七八九");
-    if (n <= 0 || n > 999)
-        return QString();
-    QString out;
-    const int hundreds = n / 100, tens = (n / 10) % 10, ones = n % 10;
-    if (hundreds)
-        out += (hundreds > 1 ? QString(digits[hundreds]) : QString()) + QStringLiteral("百");
-    if (tens)
-        out += (tens > 1 ? QString(digits[tens]) : QString()) + QStringLiteral("十");
-    if (ones)
-        out += digits[ones];
-    return out;
+    return n >= 1 && n <= 999 ? common::kanjiNumber(n) : QString();
 }
 
 VRDBK1::VRDBK1() = default;

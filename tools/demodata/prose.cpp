@@ -1,5 +1,7 @@
 #include "prose.h"
 
+#include "numbers.h"
+
 
 namespace demodata {
 namespace {
@@ -177,23 +179,7 @@ Prose::Prose(Rng &rng)
 
 QString Prose::kanjiNumber(int n)
 {
-    static const QString digits = QStringLiteral("〇一二三四五六七八九");
-    if (n <= 0)
-        return QString(digits[0]);
-    QString out;
-    const int thousands = n / 1000;
-    const int hundreds = (n / 100) % 10;
-    const int tens = (n / 10) % 10;
-    const int ones = n % 10;
-    if (thousands)
-        out += (thousands > 1 ? QString(digits[thousands]) : QString()) + QStringLiteral("千");
-    if (hundreds)
-        out += (hundreds > 1 ? QString(digits[hundreds]) : QString()) + QStringLiteral("百");
-    if (tens)
-        out += (tens > 1 ? QString(digits[tens]) : QString()) + QStringLiteral("十");
-    if (ones)
-        out += digits[ones];
-    return out;
+    return n <= 0 ? QStringLiteral("〇") : common::kanjiNumber(n);
 }
 
 QString Prose::noun() { return m_rng.pick(kNouns); }
