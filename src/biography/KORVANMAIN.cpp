@@ -9,6 +9,7 @@
 #include "blanks.h"
 #include "busycursor.h"
 #include "colors.h"
+#include "menus.h"
 #include "datafolder.h"
 #include "fonts.h"
 #include "singlewindow.h"
@@ -75,38 +76,33 @@ KORVANMAIN::KORVANMAIN(QWidget *parent)
     connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { showAnecdote(List1->row(item)); });
 
     QMenuBar *bar = menuBar();
-    const auto add = [](auto *owner, const char *name, const QString &caption) {
-        QAction *a = owner->addAction(caption);
-        a->setObjectName(QString::fromLatin1(name));
-        return a;
-    };
-    connect(add(bar, "brelinserch", QStringLiteral("Brelin検索(&G)")), &QAction::triggered, this,
+    connect(common::addCommand(bar, "brelinserch", QStringLiteral("Brelin検索(&G)")), &QAction::triggered, this,
             [this] { searchView(Mode::Biography); });
-    connect(add(bar, "SERCH", QStringLiteral("Korvan篇検索(&S)")), &QAction::triggered, this,
+    connect(common::addCommand(bar, "SERCH", QStringLiteral("Korvan篇検索(&S)")), &QAction::triggered, this,
             [this] { searchView(Mode::Anecdotes); });
     QMenu *file = bar->addMenu(QStringLiteral("ﾌｧｲﾙ(&F)"));
     FILE1 = file->menuAction();
     FILE1->setObjectName(QStringLiteral("FILE1"));
-    CLIP1 = add(file, "CLIP1", QStringLiteral("全文コピー(&C)"));
-    CUTTO = add(file, "CUTTO", QStringLiteral("一部コピー(&K)"));
-    KAKIDASI = add(file, "KAKIDASI", QStringLiteral("ﾌｧｲﾙ書出(&A)"));
-    QAction *DIRCTR1 = add(file, "DIRCTR1", QStringLiteral("ﾄﾞﾗｲﾌﾞ指定(&D)"));
+    CLIP1 = common::addCommand(file, "CLIP1", QStringLiteral("全文コピー(&C)"));
+    CUTTO = common::addCommand(file, "CUTTO", QStringLiteral("一部コピー(&K)"));
+    KAKIDASI = common::addCommand(file, "KAKIDASI", QStringLiteral("ﾌｧｲﾙ書出(&A)"));
+    QAction *DIRCTR1 = common::addCommand(file, "DIRCTR1", QStringLiteral("ﾄﾞﾗｲﾌﾞ指定(&D)"));
     connect(CLIP1, &QAction::triggered, this, &KORVANMAIN::fullCopy);
     connect(CUTTO, &QAction::triggered, this, &KORVANMAIN::partCopy);
     connect(KAKIDASI, &QAction::triggered, this, &KORVANMAIN::kakidasi);
     connect(DIRCTR1, &QAction::triggered, this, &KORVANMAIN::folderWindow);
-    syosai = add(bar, "syosai", QStringLiteral("用語(&Y)"));
+    syosai = common::addCommand(bar, "syosai", QStringLiteral("用語(&Y)"));
     connect(syosai, &QAction::triggered, this, [this] { openGlossary(m_searchTerm); });
     m_glossary.addUnloadCommand(syosai);
     QMenu *lists = bar->addMenu(QStringLiteral("一覧(&W)"));
     lists->menuAction()->setObjectName(QStringLiteral("itiran2"));
-    BRELINITIRAN = add(lists, "BRELINITIRAN", QStringLiteral("Brelin一覧(&R)"));
-    itiran = add(lists, "itiran", QStringLiteral("Korvan篇一覧(&B)"));
+    BRELINITIRAN = common::addCommand(lists, "BRELINITIRAN", QStringLiteral("Brelin一覧(&R)"));
+    itiran = common::addCommand(lists, "itiran", QStringLiteral("Korvan篇一覧(&B)"));
     connect(BRELINITIRAN, &QAction::triggered, this, [this] { wholeBook(true); });
     connect(itiran, &QAction::triggered, this, [this] { wholeBook(false); });
-    MANYUAL = add(bar, "MANYUAL", QStringLiteral("ﾏﾆｭｱﾙ(&M)"));
+    MANYUAL = common::addCommand(bar, "MANYUAL", QStringLiteral("ﾏﾆｭｱﾙ(&M)"));
     connect(MANYUAL, &QAction::triggered, this, &KORVANMAIN::manualView);
-    connect(add(bar, "OWARI", QStringLiteral("終了(&Q)")), &QAction::triggered, this, [] { common::ui().endProgram(); });
+    connect(common::addCommand(bar, "OWARI", QStringLiteral("終了(&Q)")), &QAction::triggered, this, [] { common::ui().endProgram(); });
 
     if (!prepareFiles()) {
         refuseStart();

@@ -9,6 +9,7 @@
 #include "blanks.h"
 #include "busycursor.h"
 #include "colors.h"
+#include "menus.h"
 #include "cp932.h"
 #include "datafolder.h"
 #include "filenames.h"
@@ -133,34 +134,29 @@ pellor_main::pellor_main(QWidget *parent)
                                             this);
 
     QMenuBar *bar = menuBar();
-    const auto add = [](auto *owner, const char *name, const QString &caption) {
-        QAction *a = owner->addAction(caption);
-        a->setObjectName(QString::fromLatin1(name));
-        return a;
-    };
-    START1 = add(bar, "START1", QStringLiteral("検索(&S)"));
+    START1 = common::addCommand(bar, "START1", QStringLiteral("検索(&S)"));
     QMenu *file = bar->addMenu(QStringLiteral("ﾌｧｲﾙ(&F)"));
     FILE1 = file->menuAction();
     FILE1->setObjectName(QStringLiteral("FILE1"));
-    CLIP1 = add(file, "CLIP1", QStringLiteral("コピー(&C)"));
-    CUTTO = add(file, "CUTTO", QStringLiteral("部分コピー(&K)"));
-    delete1 = add(file, "delete1", QStringLiteral("削除(&D)"));
-    kakidasi = add(file, "kakidasi", QStringLiteral("ﾌｧｲﾙ書出(&A)"));
-    kakidasi_w = add(file, "kakidasi_w", QStringLiteral("割書のみ書出(&W)"));
-    touroku = add(file, "touroku", QStringLiteral("ファイル登録(&T)"));
-    modoru = add(bar, "modoru", QStringLiteral("▲(&Z)"));
-    susumu = add(bar, "susumu", QStringLiteral("▼(&X)"));
+    CLIP1 = common::addCommand(file, "CLIP1", QStringLiteral("コピー(&C)"));
+    CUTTO = common::addCommand(file, "CUTTO", QStringLiteral("部分コピー(&K)"));
+    delete1 = common::addCommand(file, "delete1", QStringLiteral("削除(&D)"));
+    kakidasi = common::addCommand(file, "kakidasi", QStringLiteral("ﾌｧｲﾙ書出(&A)"));
+    kakidasi_w = common::addCommand(file, "kakidasi_w", QStringLiteral("割書のみ書出(&W)"));
+    touroku = common::addCommand(file, "touroku", QStringLiteral("ファイル登録(&T)"));
+    modoru = common::addCommand(bar, "modoru", QStringLiteral("▲(&Z)"));
+    susumu = common::addCommand(bar, "susumu", QStringLiteral("▼(&X)"));
     QMenu *lists = bar->addMenu(QStringLiteral("一覧表示(&I)"));
     I_HYOUJI = lists->menuAction();
     I_HYOUJI->setObjectName(QStringLiteral("I_HYOUJI"));
-    ITIRAN = add(lists, "ITIRAN", QStringLiteral("一覧(&B)"));
-    EDITER = add(lists, "EDITER", QStringLiteral("Editer(&E)"));
-    yogo = add(bar, "yogo", QStringLiteral("用語(&Y)"));
-    t_hyojii = add(bar, "t_hyojii", QStringLiteral("登録ﾌｧｲﾙ表示(&T)"));
-    SETUMEI = add(bar, "SETUMEI", QStringLiteral("ﾏﾆｭｱﾙ(&M)"));
-    taiki = add(bar, "taiki", QStringLiteral("≪(&P)"));
-    DIRCTR1 = add(bar, "DIRCTR1", QStringLiteral("初期設定(&D)"));
-    OWARI = add(bar, "OWARI", QStringLiteral("終了(&Q)"));
+    ITIRAN = common::addCommand(lists, "ITIRAN", QStringLiteral("一覧(&B)"));
+    EDITER = common::addCommand(lists, "EDITER", QStringLiteral("Editer(&E)"));
+    yogo = common::addCommand(bar, "yogo", QStringLiteral("用語(&Y)"));
+    t_hyojii = common::addCommand(bar, "t_hyojii", QStringLiteral("登録ﾌｧｲﾙ表示(&T)"));
+    SETUMEI = common::addCommand(bar, "SETUMEI", QStringLiteral("ﾏﾆｭｱﾙ(&M)"));
+    taiki = common::addCommand(bar, "taiki", QStringLiteral("≪(&P)"));
+    DIRCTR1 = common::addCommand(bar, "DIRCTR1", QStringLiteral("初期設定(&D)"));
+    OWARI = common::addCommand(bar, "OWARI", QStringLiteral("終了(&Q)"));
 
     connect(START1, &QAction::triggered, this, &pellor_main::searchView);
     connect(CLIP1, &QAction::triggered, this, &pellor_main::copyText);

@@ -6,6 +6,7 @@
 
 #include "busycursor.h"
 #include "colors.h"
+#include "menus.h"
 #include "datafolder.h"
 #include "textbox.h"
 #include "titleplate.h"
@@ -59,26 +60,21 @@ KORVANMAIN::KORVANMAIN(QWidget *parent)
     common::setGeometryTwips(Text1, 360, 120, 2295, 360);
 
     QMenuBar *bar = menuBar();
-    const auto add = [](auto *owner, const char *name, const QString &caption) {
-        QAction *a = owner->addAction(caption);
-        a->setObjectName(QString::fromLatin1(name));
-        return a;
-    };
-    connect(add(bar, "brelinserch", QStringLiteral("教典検索(&G)")), &QAction::triggered, this, &KORVANMAIN::searchView);
-    CUTTO = add(bar, "CUTTO", QStringLiteral("切り取り(&K)"));
+    connect(common::addCommand(bar, "brelinserch", QStringLiteral("教典検索(&G)")), &QAction::triggered, this, &KORVANMAIN::searchView);
+    CUTTO = common::addCommand(bar, "CUTTO", QStringLiteral("切り取り(&K)"));
     connect(CUTTO, &QAction::triggered, this, &KORVANMAIN::partCopy);
-    syosai = add(bar, "syosai", QStringLiteral("用語(&Y)"));
+    syosai = common::addCommand(bar, "syosai", QStringLiteral("用語(&Y)"));
     connect(syosai, &QAction::triggered, this, [this] { openGlossary(m_searchTerm); });
     m_glossary.addUnloadCommand(syosai);
     QMenu *lists = bar->addMenu(QStringLiteral("一覧(&I)"));
     lists->menuAction()->setObjectName(QStringLiteral("ichiran1"));
-    BRELINITIRAN = add(lists, "BRELINITIRAN", QStringLiteral("一覧１(&R)"));
-    ichirann2 = add(lists, "ichirann2", QStringLiteral("一覧２(&S)"));
+    BRELINITIRAN = common::addCommand(lists, "BRELINITIRAN", QStringLiteral("一覧１(&R)"));
+    ichirann2 = common::addCommand(lists, "ichirann2", QStringLiteral("一覧２(&S)"));
     connect(BRELINITIRAN, &QAction::triggered, this, &KORVANMAIN::wholeBook);
     connect(ichirann2, &QAction::triggered, this, &KORVANMAIN::chapterList);
-    MANYUAL = add(bar, "MANYUAL", QStringLiteral("ﾏﾆｭｱﾙ(&M)"));
+    MANYUAL = common::addCommand(bar, "MANYUAL", QStringLiteral("ﾏﾆｭｱﾙ(&M)"));
     connect(MANYUAL, &QAction::triggered, this, &KORVANMAIN::manualView);
-    connect(add(bar, "OWARI", QStringLiteral("終了(&Q)")), &QAction::triggered, this, [] { common::ui().endProgram(); });
+    connect(common::addCommand(bar, "OWARI", QStringLiteral("終了(&Q)")), &QAction::triggered, this, [] { common::ui().endProgram(); });
 
     // Start-up.
     const QString records = common::dataFilePath(kRecords);

@@ -5,6 +5,7 @@
 #include "panesplitter.h"
 
 #include "colors.h"
+#include "menus.h"
 #include "datafolder.h"
 #include "fonts.h"
 #include "twips.h"
@@ -55,16 +56,11 @@ jiten::jiten(const JitenConfig &config, GlossaryState &state, const QString &glo
     Image1 = panes.Image1;
 
     auto *menu = menuBar();
-    const auto addCommand = [&](const char *name, const QString &caption) {
-        QAction *action = menu->addAction(caption);
-        action->setObjectName(QString::fromLatin1(name));
-        return action;
-    };
-    QAction *serch = addCommand("serch", QStringLiteral("検索(&S)"));
-    QAction *yogo1 = addCommand("yogo1", QStringLiteral("用語一覧(&Y)"));
-    QAction *jinmei = addCommand("jinmei", QStringLiteral("人名一覧(&J)"));
-    return1 = addCommand("return1", QStringLiteral("←戻る(&R)"));
-    QAction *owari = addCommand("owari", QStringLiteral("閉じる(&Q)"));
+    QAction *serch = common::addCommand(menu, "serch", QStringLiteral("検索(&S)"));
+    QAction *yogo1 = common::addCommand(menu, "yogo1", QStringLiteral("用語一覧(&Y)"));
+    QAction *jinmei = common::addCommand(menu, "jinmei", QStringLiteral("人名一覧(&J)"));
+    return1 = common::addCommand(menu, "return1", QStringLiteral("←戻る(&R)"));
+    QAction *owari = common::addCommand(menu, "owari", QStringLiteral("閉じる(&Q)"));
 
     common::setOuterGeometryTwips(this, 2445, 1680, config.outerSize.width(), config.outerSize.height());
 

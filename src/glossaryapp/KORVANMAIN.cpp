@@ -6,6 +6,7 @@
 #include "blanks.h"
 #include "busycursor.h"
 #include "colors.h"
+#include "menus.h"
 #include "datafolder.h"
 #include "fonts.h"
 #include "manuallist.h"
@@ -85,35 +86,25 @@ KORVANMAIN::KORVANMAIN(QWidget *parent)
     common::setColors(List3, QColor(64, 64, 64), Qt::white);
 
     QMenuBar *bar = menuBar();
-    const auto add = [](auto *owner, const char *name, const QString &caption) {
-        QAction *a = owner->addAction(caption);
-        a->setObjectName(QString::fromLatin1(name));
-        return a;
-    };
-    const auto submenu = [&](const char *name, const QString &caption) {
-        QMenu *m = bar->addMenu(caption);
-        m->menuAction()->setObjectName(QString::fromLatin1(name));
-        return m;
-    };
-    connect(add(bar, "SERCH", QStringLiteral("検索(&S)")), &QAction::triggered, this, &KORVANMAIN::headwordView);
-    connect(add(bar, "honbun1", QStringLiteral("本文検索(&H)")), &QAction::triggered, this, &KORVANMAIN::fullTextView);
+    connect(common::addCommand(bar, "SERCH", QStringLiteral("検索(&S)")), &QAction::triggered, this, &KORVANMAIN::headwordView);
+    connect(common::addCommand(bar, "honbun1", QStringLiteral("本文検索(&H)")), &QAction::triggered, this, &KORVANMAIN::fullTextView);
     const auto category = [&](QMenu *menu, const char *name, const QString &caption, int mode) {
-        connect(add(menu, name, caption), &QAction::triggered, this, [this, mode] { categoryList(mode); });
+        connect(common::addCommand(menu, name, caption), &QAction::triggered, this, [this, mode] { categoryList(mode); });
     };
-    QMenu *yogo1 = submenu("yogo1", QStringLiteral("用語(&Y)"));
+    QMenu *yogo1 = common::addSubmenu(bar, "yogo1", QStringLiteral("用語(&Y)"));
     category(yogo1, "yogoichiran", QStringLiteral("用語１(&T)"), 1);
     category(yogo1, "yogoichiran2", QStringLiteral("用語２(&U)"), 2);
-    QMenu *hito = submenu("hito", QStringLiteral("人名(&J)"));
+    QMenu *hito = common::addSubmenu(bar, "hito", QStringLiteral("人名(&J)"));
     category(hito, "jinmei", QStringLiteral("Brelin・Korvan篇登場人名(&H)"), 3);
     category(hito, "jinmei2", QStringLiteral("その他人名(&P)"), 4);
-    QMenu *church = submenu("church", QStringLiteral("教会(&C)"));
+    QMenu *church = common::addSubmenu(bar, "church", QStringLiteral("教会(&C)"));
     category(church, "kyokai", QStringLiteral("教会(&C)"), 5);
     category(church, "kousya", QStringLiteral("講社(&K)"), 6);
-    QAction *chimei = add(bar, "chimei", QStringLiteral("地名(&D)"));
+    QAction *chimei = common::addCommand(bar, "chimei", QStringLiteral("地名(&D)"));
     connect(chimei, &QAction::triggered, this, [this] { categoryList(7); });
-    connect(add(bar, "MANYUAL", QStringLiteral("ﾏﾆｭｱﾙ(&M)")), &QAction::triggered, this, &KORVANMAIN::toggleManual);
-    return1 = add(bar, "return1", QStringLiteral("←戻る(&R)"));
-    connect(add(bar, "OWARI", QStringLiteral("終了(&Q)")), &QAction::triggered, this, [] { common::ui().endProgram(); });
+    connect(common::addCommand(bar, "MANYUAL", QStringLiteral("ﾏﾆｭｱﾙ(&M)")), &QAction::triggered, this, &KORVANMAIN::toggleManual);
+    return1 = common::addCommand(bar, "return1", QStringLiteral("←戻る(&R)"));
+    connect(common::addCommand(bar, "OWARI", QStringLiteral("終了(&Q)")), &QAction::triggered, this, [] { common::ui().endProgram(); });
 
     common::setOuterGeometryTwips(this, 2655, 1005, 11850, 9930);
     m_splitter = new glossary::PaneSplitter(this, List1, Text1, Image2, Picture2,

@@ -5,6 +5,7 @@
 
 #include "blanks.h"
 #include "colors.h"
+#include "menus.h"
 #include "datafolder.h"
 #include "fonts.h"
 #include "twips.h"
@@ -66,14 +67,9 @@ FILEDIR::FILEDIR(const FiledirVariant &variant, QString &exportFolder, QWidget *
     common::setGeometryTwips(SelectDir, 360, 1680, 3135, 2610);
 
     QMenuBar *bar = menuBar();
-    const auto add = [&](const char *name, const QString &caption) {
-        QAction *a = bar->addAction(caption);
-        a->setObjectName(QString::fromLatin1(name));
-        return a;
-    };
-    connect(add("SET_OK", QStringLiteral("OK(&A)")), &QAction::triggered, this, &FILEDIR::confirm);
-    connect(add("CANSEL", QStringLiteral("ｷｬﾝｾﾙ(&C)")), &QAction::triggered, this, &QWidget::close);
-    connect(add("SANSYO", QStringLiteral("参照(&S)")), &QAction::triggered, this, &FILEDIR::browse);
+    connect(common::addCommand(bar, "SET_OK", QStringLiteral("OK(&A)")), &QAction::triggered, this, &FILEDIR::confirm);
+    connect(common::addCommand(bar, "CANSEL", QStringLiteral("ｷｬﾝｾﾙ(&C)")), &QAction::triggered, this, &QWidget::close);
+    connect(common::addCommand(bar, "SANSYO", QStringLiteral("参照(&S)")), &QAction::triggered, this, &FILEDIR::browse);
 
     connect(Text1, &QLineEdit::textChanged, this,
             [this](const QString &text) { m_chosen = common::trimBlanks(text); });

@@ -6,6 +6,7 @@
 
 #include "busycursor.h"
 #include "colors.h"
+#include "menus.h"
 #include "datafolder.h"
 #include "fonts.h"
 #include "manuallist.h"
@@ -46,15 +47,10 @@ VRDMAIN::VRDMAIN(Program &program, QWidget *parent)
     common::setColors(List2, QColor(255, 255, 192));
 
     QMenuBar *bar = menuBar();
-    const auto add = [&](const char *name, const QString &caption) {
-        QAction *a = bar->addAction(caption);
-        a->setObjectName(QString::fromLatin1(name));
-        return a;
-    };
-    QAction *vrd = add("vrd", QStringLiteral("Tavlen(&F)"));
-    QAction *NANGOU = add("NANGOU", QStringLiteral("解説(&N)"));
-    QAction *MANYUARU = add("MANYUARU", QStringLiteral("ﾏﾆｭｱﾙ(&M)"));
-    QAction *OWARI = add("OWARI", QStringLiteral("終了(&Q)"));
+    QAction *vrd = common::addCommand(bar, "vrd", QStringLiteral("Tavlen(&F)"));
+    QAction *NANGOU = common::addCommand(bar, "NANGOU", QStringLiteral("解説(&N)"));
+    QAction *MANYUARU = common::addCommand(bar, "MANYUARU", QStringLiteral("ﾏﾆｭｱﾙ(&M)"));
+    QAction *OWARI = common::addCommand(bar, "OWARI", QStringLiteral("終了(&Q)"));
     connect(vrd, &QAction::triggered, this, [this] {
         {
             common::BusyCursor busy;

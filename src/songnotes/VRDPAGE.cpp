@@ -4,6 +4,7 @@
 
 #include "bookpicture.h"
 #include "colors.h"
+#include "menus.h"
 #include "fonts.h"
 #include "textbox.h"
 #include "twips.h"
@@ -69,15 +70,10 @@ VRDPAGE::VRDPAGE(Program &program, QWidget *parent)
     for (int s = 1; s <= 12; ++s)
         item(QStringLiteral("kudari_%1").arg(s, 3, 10, QLatin1Char('0')),
              s == 1 ? sectionCaption(1) + QStringLiteral("(&1)") : sectionCaption(s), s);
-    const auto add = [&](const char *name, const QString &caption) {
-        QAction *a = bar->addAction(caption);
-        a->setObjectName(QString::fromLatin1(name));
-        return a;
-    };
-    connect(add("JIGOU", QStringLiteral("次項(&J)")), &QAction::triggered, this, &VRDPAGE::next);
-    connect(add("ZENKOU", QStringLiteral("前項(&Z)")), &QAction::triggered, this, &VRDPAGE::previous);
-    connect(add("kaisetsu", QStringLiteral("解説(&K)")), &QAction::triggered, Text1, &QWidget::show);
-    connect(add("END_P", QStringLiteral("終了(&Q)")), &QAction::triggered, this, &QWidget::close);
+    connect(common::addCommand(bar, "JIGOU", QStringLiteral("次項(&J)")), &QAction::triggered, this, &VRDPAGE::next);
+    connect(common::addCommand(bar, "ZENKOU", QStringLiteral("前項(&Z)")), &QAction::triggered, this, &VRDPAGE::previous);
+    connect(common::addCommand(bar, "kaisetsu", QStringLiteral("解説(&K)")), &QAction::triggered, Text1, &QWidget::show);
+    connect(common::addCommand(bar, "END_P", QStringLiteral("終了(&Q)")), &QAction::triggered, this, &QWidget::close);
 
     // Load.
     const QSize screen = common::screenSizeTwips();

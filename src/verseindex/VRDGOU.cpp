@@ -4,6 +4,7 @@
 
 #include "blanks.h"
 #include "fonts.h"
+#include "menus.h"
 #include "numbers.h"
 #include "textbox.h"
 #include "twips.h"
@@ -81,29 +82,24 @@ VRDGOU::VRDGOU(Program &program, QAction *mainItem, QWidget *parent)
     Text2->setStyleSheet(QStringLiteral("background-color: rgb(192, 255, 192); color: black;"));
 
     QMenuBar *bar = menuBar();
-    const auto add = [](auto *owner, const char *name, const QString &caption) {
-        QAction *a = owner->addAction(caption);
-        a->setObjectName(QString::fromLatin1(name));
-        return a;
-    };
-    connect(add(bar, "NGOU", QStringLiteral("何号何番(&G)")), &QAction::triggered, this, &VRDGOU::askPartAndVerse);
-    connect(add(bar, "G_ZEN", QStringLiteral("前画面(&Z)")), &QAction::triggered, this, &VRDGOU::previousVerse);
-    connect(add(bar, "G_JIGAMEN", QStringLiteral("次画面(&J)")), &QAction::triggered, this, &VRDGOU::nextVerse);
-    G_CLIP = add(bar, "G_CLIP", QStringLiteral("ｸﾘｯﾌﾟﾎﾞｰﾄﾞ(&C)"));
+    connect(common::addCommand(bar, "NGOU", QStringLiteral("何号何番(&G)")), &QAction::triggered, this, &VRDGOU::askPartAndVerse);
+    connect(common::addCommand(bar, "G_ZEN", QStringLiteral("前画面(&Z)")), &QAction::triggered, this, &VRDGOU::previousVerse);
+    connect(common::addCommand(bar, "G_JIGAMEN", QStringLiteral("次画面(&J)")), &QAction::triggered, this, &VRDGOU::nextVerse);
+    G_CLIP = common::addCommand(bar, "G_CLIP", QStringLiteral("ｸﾘｯﾌﾟﾎﾞｰﾄﾞ(&C)"));
     connect(G_CLIP, &QAction::triggered, this, &VRDGOU::copyVerse);
     QMenu *H_HYOJI = bar->addMenu(QStringLiteral("表示Veridan(&H)"));
     H_HYOJI->menuAction()->setObjectName(QStringLiteral("H_HYOJI"));
     const auto rendering = [&](const char *name, const QString &caption, bool Renderings::*flag) {
-        QAction *a = add(H_HYOJI, name, caption);
+        QAction *a = common::addCommand(H_HYOJI, name, caption);
         a->setCheckable(true);
         connect(a, &QAction::triggered, this, [this, flag, a] { toggle(flag, a); });
     };
     rendering("H_KANJI", QStringLiteral("漢字(&K)"), &Renderings::kanji);
     rendering("H_ROMAJI", QStringLiteral("ﾛｰﾏｼﾞ(&R)"), &Renderings::romaji);
     rendering("H_EIGO", QStringLiteral("英語(&E)"), &Renderings::english);
-    yogo2 = add(bar, "yogo2", QStringLiteral("用語集(&Y)"));
+    yogo2 = common::addCommand(bar, "yogo2", QStringLiteral("用語集(&Y)"));
     connect(yogo2, &QAction::triggered, this, &VRDGOU::openGlossary);
-    connect(add(bar, "G_END", QStringLiteral("終了(&Q)")), &QAction::triggered, this, &QWidget::close);
+    connect(common::addCommand(bar, "G_END", QStringLiteral("終了(&Q)")), &QAction::triggered, this, &QWidget::close);
     m_program.glossary.addUnloadCommand(yogo2);
 
     // Load, in this order.

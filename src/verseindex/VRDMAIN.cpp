@@ -10,6 +10,7 @@
 #include "busycursor.h"
 #include "datafolder.h"
 #include "fonts.h"
+#include "menus.h"
 #include "manuallist.h"
 #include "singlewindow.h"
 #include "titleplate.h"
@@ -53,18 +54,13 @@ VRDMAIN::VRDMAIN(Program &program, QWidget *parent)
     QMenuBar *bar = menuBar();
     QMenu *vrd = bar->addMenu(QStringLiteral("Veridan(&F)"));
     vrd->menuAction()->setObjectName(QStringLiteral("vrd"));
-    const auto add = [](auto *owner, const char *name, const QString &caption) {
-        QAction *a = owner->addAction(caption);
-        a->setObjectName(QString::fromLatin1(name));
-        return a;
-    };
-    QAction *VRDBK = add(vrd, "VRDBK", QStringLiteral("Veridan(&O)"));
-    QAction *RVRDBK = add(vrd, "RVRDBK", QStringLiteral("ﾛｰﾏｼﾞVeridan(&R)"));
-    QAction *YOGO = add(bar, "YOGO", QStringLiteral("用語検索(&Y)"));
-    QAction *KAMISHIMO = add(bar, "KAMISHIMO", QStringLiteral("上下の句(&K)"));
-    QAction *NANGOU = add(bar, "NANGOU", QStringLiteral("何号何番(&N)"));
-    QAction *MANYUARU = add(bar, "MANYUARU", QStringLiteral("ﾏﾆｭｱﾙ(&M)"));
-    QAction *OWARI = add(bar, "OWARI", QStringLiteral("終了(&Q)"));
+    QAction *VRDBK = common::addCommand(vrd, "VRDBK", QStringLiteral("Veridan(&O)"));
+    QAction *RVRDBK = common::addCommand(vrd, "RVRDBK", QStringLiteral("ﾛｰﾏｼﾞVeridan(&R)"));
+    QAction *YOGO = common::addCommand(bar, "YOGO", QStringLiteral("用語検索(&Y)"));
+    QAction *KAMISHIMO = common::addCommand(bar, "KAMISHIMO", QStringLiteral("上下の句(&K)"));
+    QAction *NANGOU = common::addCommand(bar, "NANGOU", QStringLiteral("何号何番(&N)"));
+    QAction *MANYUARU = common::addCommand(bar, "MANYUARU", QStringLiteral("ﾏﾆｭｱﾙ(&M)"));
+    QAction *OWARI = common::addCommand(bar, "OWARI", QStringLiteral("終了(&Q)"));
 
     connect(VRDBK, &QAction::triggered, this, [this, VRDBK] { showWorkingWindow(m_page, VRDBK); });
     connect(RVRDBK, &QAction::triggered, this, [this, RVRDBK] { showWorkingWindow(m_romaji, RVRDBK); });

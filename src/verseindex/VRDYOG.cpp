@@ -7,6 +7,7 @@
 #include "blanks.h"
 #include "busycursor.h"
 #include "colors.h"
+#include "menus.h"
 #include "cp932.h"
 #include "fonts.h"
 #include "numbers.h"
@@ -72,19 +73,9 @@ VRDYOG::VRDYOG(Program &program, QAction *mainItem, QWidget *parent)
         w->setFont(font);
 
     QMenuBar *bar = menuBar();
-    const auto add = [](auto *owner, const char *name, const QString &caption) {
-        QAction *a = owner->addAction(caption);
-        a->setObjectName(QString::fromLatin1(name));
-        return a;
-    };
-    const auto submenu = [](auto *owner, const char *name, const QString &caption) {
-        QMenu *m = owner->addMenu(caption);
-        m->menuAction()->setObjectName(QString::fromLatin1(name));
-        return m;
-    };
-    connect(add(bar, "kensaku", QStringLiteral("検索(&S)")), &QAction::triggered, this, &VRDYOG::searchCommand);
-    QMenu *settei = submenu(bar, "settei", QStringLiteral("設定(&O)"));
-    QMenu *search = submenu(settei, "KENSAKUVRD", QStringLiteral("検索Veridan(&A)"));
+    connect(common::addCommand(bar, "kensaku", QStringLiteral("検索(&S)")), &QAction::triggered, this, &VRDYOG::searchCommand);
+    QMenu *settei = common::addSubmenu(bar, "settei", QStringLiteral("設定(&O)"));
+    QMenu *search = common::addSubmenu(settei, "KENSAKUVRD", QStringLiteral("検索Veridan(&A)"));
     const struct { const char *name; const char *caption; Rendering rendering; } searchItems[] = {
         {"K_GEN", "原文Veridan(&G)", Rendering::Kana},
         {"K_KANJI", "漢字Veridan(&K)", Rendering::Kanji},
@@ -92,17 +83,17 @@ VRDYOG::VRDYOG(Program &program, QAction *mainItem, QWidget *parent)
         {"K_EIGO", "英語Veridan(&E)", Rendering::English},
     };
     for (const auto &item : searchItems) {
-        QAction *a = add(search, item.name, QString::fromUtf8(item.caption));
+        QAction *a = common::addCommand(search, item.name, QString::fromUtf8(item.caption));
         a->setCheckable(true);
         const Rendering r = item.rendering;
         connect(a, &QAction::triggered, this, [this, r] { chooseSearch(r); });
         m_searchItems << a;
     }
-    QAction *range = add(search, "K_NANGOU", QStringLiteral("何号何番(&N)"));
+    QAction *range = common::addCommand(search, "K_NANGOU", QStringLiteral("何号何番(&N)"));
     range->setCheckable(true);
     connect(range, &QAction::triggered, this, &VRDYOG::chooseRange);
     m_searchItems << range;
-    QMenu *display = submenu(settei, "HYOJIVRD", QStringLiteral("表示Veridan(&B)"));
+    QMenu *display = common::addSubmenu(settei, "HYOJIVRD", QStringLiteral("表示Veridan(&B)"));
     const struct { const char *name; const char *caption; Rendering rendering; } displayItems[] = {
         {"H_GEN", "原文Veridan(&G)", Rendering::Kana},
         {"H_KANJI", "漢字Veridan(&K)", Rendering::Kanji},
@@ -110,28 +101,28 @@ VRDYOG::VRDYOG(Program &program, QAction *mainItem, QWidget *parent)
         {"H_EIGO", "英語Veridan(&E)", Rendering::English},
     };
     for (const auto &item : displayItems) {
-        QAction *a = add(display, item.name, QString::fromUtf8(item.caption));
+        QAction *a = common::addCommand(display, item.name, QString::fromUtf8(item.caption));
         a->setCheckable(true);
         const Rendering r = item.rendering;
         connect(a, &QAction::triggered, this, [this, r] { chooseDisplay(r); });
         m_displayItems << a;
     }
-    QMenu *file = submenu(bar, "Y_FILE", QStringLiteral("ﾌｧｲﾙ(&F)"));
-    Y_FILEKAKIDASHI = add(file, "Y_FILEKAKIDASHI", QStringLiteral("ﾌｧｲﾙ書出(&W)"));
-    Y_DIR = add(file, "Y_DIR", QStringLiteral("ﾃﾞｨﾚｸﾄﾘ設定(&D)"));
-    CLIP = add(file, "CLIP", QStringLiteral("ｸﾘｯﾌﾟﾎﾞｰﾄﾞ(&C)"));
+    QMenu *file = common::addSubmenu(bar, "Y_FILE", QStringLiteral("ﾌｧｲﾙ(&F)"));
+    Y_FILEKAKIDASHI = common::addCommand(file, "Y_FILEKAKIDASHI", QStringLiteral("ﾌｧｲﾙ書出(&W)"));
+    Y_DIR = common::addCommand(file, "Y_DIR", QStringLiteral("ﾃﾞｨﾚｸﾄﾘ設定(&D)"));
+    CLIP = common::addCommand(file, "CLIP", QStringLiteral("ｸﾘｯﾌﾟﾎﾞｰﾄﾞ(&C)"));
     connect(Y_FILEKAKIDASHI, &QAction::triggered, this, &VRDYOG::kekka_kakidasi);
     connect(Y_DIR, &QAction::triggered, this, &VRDYOG::openFolderWindow);
     connect(CLIP, &QAction::triggered, this, &VRDYOG::kekka_clip);
-    QMenu *editMenu = submenu(bar, "HENSYU", QStringLiteral("編集(&E)"));
+    QMenu *editMenu = common::addSubmenu(bar, "HENSYU", QStringLiteral("編集(&E)"));
     HENSYU = editMenu->menuAction();
-    connect(add(editMenu, "copy1", QStringLiteral("コピー(&C)")), &QAction::triggered, this, &VRDYOG::copyOne);
-    connect(add(editMenu, "HENSYU_SAKJYO", QStringLiteral("削除(&D)")), &QAction::triggered, this, &VRDYOG::removeSelected);
-    connect(add(editMenu, "HENSYU_MAE", QStringLiteral("前のお歌を挿入(&Y)")), &QAction::triggered, this, &VRDYOG::insertPrevious);
-    connect(add(editMenu, "HENSYU_TUGI", QStringLiteral("次のお歌を挿入(&Z)")), &QAction::triggered, this, &VRDYOG::insertNext);
-    yogo1 = add(bar, "yogo1", QStringLiteral("用語集(&Y)"));
+    connect(common::addCommand(editMenu, "copy1", QStringLiteral("コピー(&C)")), &QAction::triggered, this, &VRDYOG::copyOne);
+    connect(common::addCommand(editMenu, "HENSYU_SAKJYO", QStringLiteral("削除(&D)")), &QAction::triggered, this, &VRDYOG::removeSelected);
+    connect(common::addCommand(editMenu, "HENSYU_MAE", QStringLiteral("前のお歌を挿入(&Y)")), &QAction::triggered, this, &VRDYOG::insertPrevious);
+    connect(common::addCommand(editMenu, "HENSYU_TUGI", QStringLiteral("次のお歌を挿入(&Z)")), &QAction::triggered, this, &VRDYOG::insertNext);
+    yogo1 = common::addCommand(bar, "yogo1", QStringLiteral("用語集(&Y)"));
     connect(yogo1, &QAction::triggered, this, &VRDYOG::openGlossary);
-    connect(add(bar, "Y_END", QStringLiteral("終了(&Q)")), &QAction::triggered, this, &QWidget::close);
+    connect(common::addCommand(bar, "Y_END", QStringLiteral("終了(&Q)")), &QAction::triggered, this, &QWidget::close);
     m_program.glossary.addUnloadCommand(yogo1);
 
     connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { selectHit(List1->row(item)); });
