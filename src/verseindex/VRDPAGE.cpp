@@ -1,7 +1,6 @@
 #include "VRDPAGE.h"
 
 #include "bookpicture.h"
-#include "pagedialogs.h"
 #include "program.h"
 
 #include "clicklabel.h"
@@ -47,17 +46,9 @@ Place labelPlace(int n)
 } // namespace
 
 VRDPAGE::VRDPAGE(Program &program, QAction *mainItem, QWidget *parent)
-    : QMainWindow(parent)
-    , m_program(program)
-    , m_mainItem(mainItem)
+    : PageViewer(program, mainItem, QStringLiteral("VRDPAGE"), QStringLiteral("Veridan"), true, parent)
 {
-    setObjectName(QStringLiteral("VRDPAGE"));
-    setWindowTitle(QStringLiteral("Veridan"));
-    setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
-    setWindowState(Qt::WindowMaximized);
-    auto *central = new QWidget(this);
-    central->setStyleSheet(QStringLiteral("background-color: black;"));
-    setCentralWidget(central);
+    QWidget *central = this->central();
 
     Picture1 = new common::BookPicture(4920, central);
     Picture1->setObjectName(QStringLiteral("Picture1"));
@@ -114,19 +105,10 @@ VRDPAGE::VRDPAGE(Program &program, QAction *mainItem, QWidget *parent)
     const QSize screen = common::screenSizeTwips();
     common::setGeometryTwips(Picture1, (screen.width() - 9855) / 2, 360, 9855, 7215);
     common::setGeometryTwips(Text1, 500, 360 + 7215, screen.width() - 500, screen.height() - 7215 - 1700);
-    if (m_mainItem)
-        m_mainItem->setEnabled(false);
-    m_program.module.set_verse_serial();
     m_program.module.set_kanji_numerals();
     m_selectedBan = 0;
     m_currentPage = 2;
     page_hyoji();
-}
-
-VRDPAGE::~VRDPAGE()
-{
-    if (m_mainItem)
-        m_mainItem->setEnabled(true);
 }
 
 QString VRDPAGE::labelText(int n) const
@@ -145,34 +127,6 @@ void VRDPAGE::page_hyoji()
             v->setText(m_spread.labels[size_t(n)]);
         else
             static_cast<QLabel *>(m_labels[size_t(n)])->setText(m_spread.labels[size_t(n)]);
-    }
-}
-
-void VRDPAGE::nextSpread()
-{
-    m_currentPage = nextSpreadPage(m_currentPage);
-    page_hyoji();
-}
-
-void VRDPAGE::previousSpread()
-{
-    m_currentPage = previousSpreadPage(m_currentPage);
-    page_hyoji();
-}
-
-void VRDPAGE::askPage()
-{
-    if (const auto page = askPageNumber(this)) {
-        m_currentPage = *page;
-        page_hyoji();
-    }
-}
-
-void VRDPAGE::askPartAndVerse()
-{
-    if (const auto page = askVersePage(this, m_program.module, true)) {
-        m_currentPage = *page;
-        page_hyoji();
     }
 }
 

@@ -1,7 +1,6 @@
 #include "vrdromj.h"
 
 #include "bookpicture.h"
-#include "pagedialogs.h"
 #include "program.h"
 
 #include "clicklabel.h"
@@ -43,17 +42,9 @@ Place labelPlace(int n)
 } // namespace
 
 vrdromj::vrdromj(Program &program, QAction *mainItem, QWidget *parent)
-    : QMainWindow(parent)
-    , m_program(program)
-    , m_mainItem(mainItem)
+    : PageViewer(program, mainItem, QStringLiteral("vrdromj"), QStringLiteral("Veridan Romanized Edition"), false, parent)
 {
-    setObjectName(QStringLiteral("vrdromj"));
-    setWindowTitle(QStringLiteral("Veridan Romanized Edition"));
-    setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
-    setWindowState(Qt::WindowMaximized);
-    auto *central = new QWidget(this);
-    central->setStyleSheet(QStringLiteral("background-color: black;"));
-    setCentralWidget(central);
+    QWidget *central = this->central();
 
     Picture3 = new common::BookPicture(6120, central);
     Picture3->setObjectName(QStringLiteral("Picture3"));
@@ -93,18 +84,9 @@ vrdromj::vrdromj(Program &program, QAction *mainItem, QWidget *parent)
     const QSize screen = common::screenSizeTwips();
     common::setGeometryTwips(Picture3, (screen.width() - 12855) / 2, (screen.height() - 7575) / 2,
                              12855, 7575);
-    if (m_mainItem)
-        m_mainItem->setEnabled(false);
-    m_program.module.set_verse_serial();
     m_program.module.set_roman_numerals();
     m_currentPage = 2;
     page_hyoji();
-}
-
-vrdromj::~vrdromj()
-{
-    if (m_mainItem)
-        m_mainItem->setEnabled(true);
 }
 
 QString vrdromj::labelText(int n) const
@@ -118,34 +100,6 @@ void vrdromj::page_hyoji()
     m_currentPage = spread.currentPage;
     for (int n = 1; n <= 32; ++n)
         m_labels[size_t(n)]->setText(spread.labels[size_t(n)]);
-}
-
-void vrdromj::nextSpread()
-{
-    m_currentPage = nextSpreadPage(m_currentPage);
-    page_hyoji();
-}
-
-void vrdromj::previousSpread()
-{
-    m_currentPage = previousSpreadPage(m_currentPage);
-    page_hyoji();
-}
-
-void vrdromj::askPage()
-{
-    if (const auto page = askPageNumber(this)) {
-        m_currentPage = *page;
-        page_hyoji();
-    }
-}
-
-void vrdromj::askPartAndVerse()
-{
-    if (const auto page = askVersePage(this, m_program.module, false)) {
-        m_currentPage = *page;
-        page_hyoji();
-    }
 }
 
 } // namespace verseindex

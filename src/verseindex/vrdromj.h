@@ -2,8 +2,7 @@
 
 #include "spread.h"
 
-#include <QMainWindow>
-#include <QPointer>
+#include "pageviewer.h"
 
 #include <array>
 
@@ -16,33 +15,23 @@ class BookPicture;
 
 namespace verseindex {
 
-struct Program;
 
 // The romanized page viewer: the romaji rendering in the layout of the
 // printed edition, the earlier page on the left.
-class vrdromj : public QMainWindow
+class vrdromj : public PageViewer
 {
     Q_OBJECT
 
 public:
     vrdromj(Program &program, QAction *mainItem, QWidget *parent = nullptr);
-    ~vrdromj() override;
 
-    int currentPage() const { return m_currentPage; }
     QString labelText(int n) const;
 
-    void page_hyoji();
-    void nextSpread();
-    void previousSpread();
-    void askPage();
-    void askPartAndVerse();
+    void page_hyoji() override;
 
 private:
-    Program &m_program;
-    QPointer<QAction> m_mainItem;
     common::BookPicture *Picture3 = nullptr;
     std::array<QLabel *, 33> m_labels{};
-    int m_currentPage = 2;
 };
 
 } // namespace verseindex

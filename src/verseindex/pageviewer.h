@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+
+class QAction;
+
+namespace verseindex {
+
+struct Program;
+
+// What the two page viewers share: a maximised black window over a spread,
+// the page number, turning spreads and the two dialogs.
+class PageViewer : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    ~PageViewer() override;
+
+    int currentPage() const { return m_currentPage; }
+
+    virtual void page_hyoji() = 0;
+    void nextSpread();
+    void previousSpread();
+    void askPage();
+    void askPartAndVerse();
+
+protected:
+    // Disables `mainItem` while the viewer is open; a part out of range in
+    // the part dialog beeps when `beepOnPart`.
+    PageViewer(Program &program, QAction *mainItem, const QString &name, const QString &caption, bool beepOnPart,
+               QWidget *parent);
+
+    QWidget *central() const { return m_central; }
+
+    Program &m_program;
+    int m_currentPage = 2;
+
+private:
+    QPointer<QAction> m_mainItem;
+    QWidget *m_central = nullptr;
+    bool m_beepOnPart;
+};
+
+} // namespace verseindex
