@@ -46,6 +46,24 @@ QStringList strayFiles(const QString &root, const QStringList &allowed)
     return stray;
 }
 
+// A data folder (the current folder while the object lives) and an export
+// folder side by side in one temporary folder.
+struct Folders
+{
+    QTemporaryDir root;
+    QString data = root.filePath("data");
+    QString out = root.filePath("out");
+    QString old = QDir::currentPath();
+
+    Folders()
+    {
+        QDir().mkpath(data);
+        QDir().mkpath(out);
+        QDir::setCurrent(data);
+    }
+    ~Folders() { QDir::setCurrent(old); }
+};
+
 } // namespace
 
 class tst_Hostile : public QObject
@@ -101,15 +119,10 @@ void tst_Hostile::directionsCommands()
 {
     QFETCH(QString, term);
     QFETCH(bool, usable);
-    QTemporaryDir root;
-    const QString data = root.filePath("data"), out = root.filePath("out");
-    QDir().mkpath(data);
-    QDir().mkpath(out);
-    const QString old = QDir::currentPath();
-    QDir::setCurrent(data);
+    Folders f;
     QVERIFY(testsupport::writeLines("pellor.pel", {"first", "second", "body " + term + " body", "/", "other",
                                                    "", "text " + term, "/"}));
-    QVERIFY(settings::writeEditorSettings("DIR.PEL", {out, "/no/editor"}));
+    QVERIFY(settings::writeEditorSettings("DIR.PEL", {f.out, "/no/editor"}));
     {
         testsupport::FakeUiServices ui;
         directions::pellor_main w;
@@ -128,8 +141,7 @@ void tst_Hostile::directionsCommands()
         w.findChild<QAction *>("ITIRAN")->trigger();     // the one-page file
         w.findChild<QAction *>("OWARI")->trigger();
     }
-    QDir::setCurrent(old);
-    QCOMPARE(strayFiles(root.path(), {data, out}), QStringList());
+    QCOMPARE(strayFiles(f.root.path(), {f.data, f.out}), QStringList());
 }
 
 void tst_Hostile::biographyExport_data()
@@ -147,12 +159,7 @@ void tst_Hostile::biographyExport()
 {
     QFETCH(QString, term);
     QFETCH(bool, written);
-    QTemporaryDir root;
-    const QString data = root.filePath("data"), out = root.filePath("out");
-    QDir().mkpath(data);
-    QDir().mkpath(out);
-    const QString old = QDir::currentPath();
-    QDir::setCurrent(data);
+    Folders f;
     {
         QFile ran("brelin2.ran");
         QVERIFY(ran.open(QIODevice::WriteOnly));
@@ -164,7 +171,7 @@ void tst_Hostile::biographyExport()
         testsupport::FakeUiServices ui;
         biography::KORVANMAIN w;
         QVERIFY(w.isStarted());
-        w.setExportFolder(out);
+        w.setExportFolder(f.out);
         w.findChild<QAction *>("SERCH")->trigger();
         auto *box = w.findChild<QLineEdit *>("Text1");
         box->setText(term);
@@ -173,8 +180,7 @@ void tst_Hostile::biographyExport()
         w.findChild<QAction *>("KAKIDASI")->trigger();
         QCOMPARE(ui.messages.last().text == QStringLiteral("ディスクが用意されていません"), !written);
     }
-    QDir::setCurrent(old);
-    QCOMPARE(strayFiles(root.path(), {data, out}), QStringList());
+    QCOMPARE(strayFiles(f.root.path(), {f.data, f.out}), QStringList());
 }
 
 void tst_Hostile::editorIsOneProgramWithOneArgument()
