@@ -157,8 +157,11 @@ int main(int argc, char *argv[])
     }
     row(QStringLiteral("kana index list build"),
         ms(timeMs(9, [] { verseindex::kanaIndexLines(verseindex::Half::Upper); })));
-    if (!QFile::exists(QStringLiteral("brelin.lmo")))
-        biography::generateBookText(QStringLiteral("brelin2.ran"), QStringLiteral("brelin.lmo"));
+    {
+        const biography::GeneratedText book{QStringLiteral("brelin2.ran"), QStringLiteral("brelin.lmo"),
+                                            biography::GeneratedText::From::Records};
+        biography::writePrepared(book, biography::prepareGeneratedText(book));
+    }
     {
         std::vector<biography::LineHit> hits;
         row(QStringLiteral("biography line search"),

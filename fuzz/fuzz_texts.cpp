@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         (void)biography::chapterText(path, biography::biographyChapters(), chapter);
         (void)biography::chapterText(path, biography::doctrineChapters(), chapter);
     }
-    const QString lmo = path + QStringLiteral(".lmo");
-    biography::generateBookText(path, lmo);
+    (void)biography::prepareGeneratedText({path, path + QStringLiteral(".lmo"), biography::GeneratedText::From::Records});
+    (void)biography::prepareGeneratedText({path, path + QStringLiteral(".lmo"), biography::GeneratedText::From::TextCopy});
     return 0;
 }

@@ -21,7 +21,6 @@
 #include "visibility.h"
 
 #include <QAction>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -118,15 +117,17 @@ KORVANMAIN::KORVANMAIN(QWidget *parent)
 
 bool KORVANMAIN::prepareFiles()
 {
-    if (isBookFileTooShort(common::dataFilePath(kBiographyRecords)))
+    // Everything is decided before anything is written: a start that refuses
+    // leaves the folder as it found it.
+    const GeneratedText biography{common::dataFilePath(kBiographyRecords), common::dataFilePath(kBiographyText),
+                                  GeneratedText::From::Records};
+    const GeneratedText anecdotes{common::dataFilePath(kAnecdotesDelivered), common::dataFilePath(kAnecdotesText),
+                                  GeneratedText::From::TextCopy};
+    const Preparation book = prepareGeneratedText(biography);
+    const Preparation stories = prepareGeneratedText(anecdotes);
+    if (book.refused || stories.refused)
         return false;
-    if (!QFileInfo::exists(common::dataFilePath(kBiographyText))
-        && !generateBookText(common::dataFilePath(kBiographyRecords), common::dataFilePath(kBiographyText)))
-        return false;
-    if (!QFileInfo::exists(common::dataFilePath(kAnecdotesText))
-        && !copyTextFile(common::dataFilePath(kAnecdotesDelivered), common::dataFilePath(kAnecdotesText)))
-        return false;
-    return true;
+    return writePrepared(biography, book) && writePrepared(anecdotes, stories);
 }
 
 void KORVANMAIN::placeCaption()

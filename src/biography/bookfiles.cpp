@@ -1,7 +1,9 @@
 #include "bookfiles.h"
 
 #include "blanks.h"
+#include "cp932.h"
 #include "recordfile.h"
+#include "safefile.h"
 #include "textfile.h"
 
 #include <QFileInfo>
@@ -10,7 +12,24 @@ namespace biography {
 
 namespace {
 constexpr int kLineBytes = 66;
+
+// A record file's last generated line is the implementer's choice (empty, or
+// a repeat of the last record), so files are compared without it.
+QByteArrayView withoutLastLine(QByteArrayView bytes)
+{
+    if (bytes.endsWith("\r\n"))
+        bytes.chop(2);
+    const qsizetype lastBreak = bytes.lastIndexOf('\n');
+    return bytes.first(lastBreak + 1);
 }
+
+bool sameText(const GeneratedText &files, const QByteArray &made, const QByteArray &found)
+{
+    if (files.from == GeneratedText::From::Records)
+        return withoutLastLine(made) == withoutLastLine(found);
+    return made == found;
+}
+} // namespace
 
 bool isBookFileTooShort(const QString &ranPath)
 {
@@ -18,33 +37,64 @@ bool isBookFileTooShort(const QString &ranPath)
     return info.exists() && info.size() < kMinimumBookBytes;
 }
 
-bool generateBookText(const QString &ranPath, const QString &lmoPath)
+std::optional<QByteArray> bookTextFromRecords(const QString &ranPath)
 {
-    common::RecordFile records(ranPath, kLineBytes);
-    if (!records.open())
-        return false;
-    common::TextWriter writer(lmoPath);
-    if (!writer.open())
-        return false;
-    const qint64 count = records.recordCount();
-    for (qint64 n = 1; n <= count; ++n)
-        writer.writeLine(common::trimTrailingBlanks(records.read(n).wholeText(0, kLineBytes)));
-    // The read that meets the end of the file gives one more, empty line.
-    writer.writeLine(QString());
-    return writer.commit();
+    const auto bytes = common::readRegularFile(ranPath, common::kRecordFileLimit);
+    if (!bytes)
+        return std::nullopt;
+    QByteArray text;
+    const qsizetype count = bytes->size() / kLineBytes;
+    text.reserve(bytes->size() + 2 * count + 2);
+    for (qsizetype n = 0; n < count; ++n) {
+        const QByteArrayView record = QByteArrayView(*bytes).sliced(n * kLineBytes, kLineBytes);
+        text += common::cp932::encode(common::trimTrailingBlanks(common::wholeReading(record)));
+        text += "\r\n";
+    }
+    text += "\r\n";
+    return text;
 }
 
-bool copyTextFile(const QString &from, const QString &to)
+std::optional<QByteArray> copiedText(const QString &from)
 {
     common::TextReader reader;
     if (!reader.open(from))
-        return false;
-    common::TextWriter writer(to);
-    if (!writer.open())
-        return false;
-    while (!reader.atEnd())
-        writer.writeLine(reader.readLine());
-    return writer.commit();
+        return std::nullopt;
+    QByteArray text;
+    text.reserve(reader.contents().size() + 2);
+    while (!reader.atEnd()) {
+        text += common::cp932::encode(reader.readLine());
+        text += "\r\n";
+    }
+    return text;
+}
+
+Preparation prepareGeneratedText(const GeneratedText &files)
+{
+    Preparation p;
+    if (files.from == GeneratedText::From::Records && isBookFileTooShort(files.source)) {
+        p.refused = true;
+        return p;
+    }
+    const auto made = files.from == GeneratedText::From::Records ? bookTextFromRecords(files.source)
+                                                                 : copiedText(files.source);
+    const auto found = common::readRegularFile(files.target);
+    if (!made) {
+        p.refused = !found;
+        if (found)
+            p.text = *found;
+        return p;
+    }
+    p.text = *made;
+    if (!found || !sameText(files, *made, *found))
+        p.write = *made;
+    else
+        p.text = *found;
+    return p;
+}
+
+bool writePrepared(const GeneratedText &files, const Preparation &prepared)
+{
+    return !prepared.write || common::replaceFile(files.target, *prepared.write);
 }
 
 } // namespace biography

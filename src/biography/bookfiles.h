@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+
+#include <optional>
 
 namespace biography {
 
@@ -11,13 +14,39 @@ constexpr qint64 kMinimumBookBytes = 100;
 // True when `ranPath` exists and is too short for a book.
 bool isBookFileTooShort(const QString &ranPath);
 
-// Writes the text form of a book: each 66-byte record as one line without its
-// trailing blanks, and one more line for the read that meets the end of the
-// file (the readers never use that line). A missing record file is created
-// empty. False when a file cannot be read or written.
-bool generateBookText(const QString &ranPath, const QString &lmoPath);
+// The text form of a book: each 66-byte record of `ranPath` as one line
+// without its trailing blanks, and one more, empty line for the read that
+// meets the end of the file (the readers never use that line). No value when
+// the record file is missing or cannot be read.
+std::optional<QByteArray> bookTextFromRecords(const QString &ranPath);
 
-// A line-by-line copy of a text file.
-bool copyTextFile(const QString &from, const QString &to);
+// A line-by-line copy of a text file, each line ended by CR LF.
+std::optional<QByteArray> copiedText(const QString &from);
+
+// A text file that a program makes from a data file at start-up.
+struct GeneratedText
+{
+    enum class From { Records, TextCopy };
+    QString source;    // brelin2.ran, Korvan.krv, Halvenn教典.ran
+    QString target;    // brelin.lmo, korvan.lmo, rimdal.lmo
+    From from = From::Records;
+};
+
+// What start-up makes of a generated file, decided before anything is written.
+struct Preparation
+{
+    bool refused = false;
+    QByteArray text;                  // what the searches read
+    std::optional<QByteArray> write;  // to be written to the target
+};
+
+// A missing target is made from its source; a target that does not hold what
+// its source gives (a write cut short, a source replaced) is made again; a
+// target without a source is used as it is. Refused: a record source shorter
+// than a book, or neither target nor a readable source. Writes nothing.
+Preparation prepareGeneratedText(const GeneratedText &files);
+
+// Writes what `prepared` says must be written.
+bool writePrepared(const GeneratedText &files, const Preparation &prepared);
 
 } // namespace biography

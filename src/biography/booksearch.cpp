@@ -48,12 +48,10 @@ const ChapterTable &doctrineChapters()
     return table;
 }
 
-SearchOutcome lineSearch(const QString &lmoPath, const QString &term, std::vector<LineHit> &hits)
+namespace {
+
+SearchOutcome lineSearchIn(common::TextReader &reader, const QString &term, std::vector<LineHit> &hits)
 {
-    hits.clear();
-    common::TextReader reader;
-    if (!reader.open(lmoPath))
-        return SearchOutcome::Failed;
     QString current = reader.readLine();
     int n = 1;
     while (!reader.atEnd()) {
@@ -76,12 +74,8 @@ SearchOutcome lineSearch(const QString &lmoPath, const QString &term, std::vecto
     return hits.empty() ? SearchOutcome::NothingFound : SearchOutcome::Found;
 }
 
-SearchOutcome anecdoteSearch(const QString &lmoPath, const QString &term, std::vector<AnecdoteHit> &hits)
+SearchOutcome anecdoteSearchIn(common::TextReader &reader, const QString &term, std::vector<AnecdoteHit> &hits)
 {
-    hits.clear();
-    common::TextReader reader;
-    if (!reader.open(lmoPath))
-        return SearchOutcome::Failed;
     QString joined, block, title;
     int k = 0;
     while (!reader.atEnd()) {
@@ -103,6 +97,40 @@ SearchOutcome anecdoteSearch(const QString &lmoPath, const QString &term, std::v
         ++k;
     }
     return hits.empty() ? SearchOutcome::NothingFound : SearchOutcome::Found;
+}
+
+} // namespace
+
+SearchOutcome lineSearch(const QString &lmoPath, const QString &term, std::vector<LineHit> &hits)
+{
+    hits.clear();
+    common::TextReader reader;
+    if (!reader.open(lmoPath))
+        return SearchOutcome::Failed;
+    return lineSearchIn(reader, term, hits);
+}
+
+SearchOutcome lineSearchText(const QByteArray &text, const QString &term, std::vector<LineHit> &hits)
+{
+    hits.clear();
+    common::TextReader reader(text);
+    return lineSearchIn(reader, term, hits);
+}
+
+SearchOutcome anecdoteSearch(const QString &lmoPath, const QString &term, std::vector<AnecdoteHit> &hits)
+{
+    hits.clear();
+    common::TextReader reader;
+    if (!reader.open(lmoPath))
+        return SearchOutcome::Failed;
+    return anecdoteSearchIn(reader, term, hits);
+}
+
+SearchOutcome anecdoteSearchText(const QByteArray &text, const QString &term, std::vector<AnecdoteHit> &hits)
+{
+    hits.clear();
+    common::TextReader reader(text);
+    return anecdoteSearchIn(reader, term, hits);
 }
 
 QString biographyListItem(const LineHit &hit, const ChapterTable &chapters)
@@ -171,11 +199,11 @@ std::optional<QString> wholeText(const QString &path)
 
 std::optional<QString> bookExportPath(QString &folder, const QString &term, std::optional<int> item)
 {
-    folder = common::withTrailingSeparator(common::trimBlanks(folder));
+    folder = common::trimBlanks(folder);
+    if (!folder.isEmpty())
+        folder = common::withTrailingSeparator(folder);
     const QString name = term.left(6);
-    if (!common::isSafeFileNamePart(name))
-        return std::nullopt;
-    return folder + name + (item ? QStringLiteral(" %1").arg(*item) : QString()) + QStringLiteral(".TXT");
+    return common::exportPath(folder, name + (item ? QStringLiteral(" %1").arg(*item) : QString()) + QStringLiteral(".TXT"));
 }
 
 } // namespace biography

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -49,10 +50,13 @@ enum class SearchOutcome { Found, NothingFound, Failed };
 // line after it. More hits than the tables hold, or a file that cannot be
 // read, is a failure; `hits` then keeps what it had reached.
 SearchOutcome lineSearch(const QString &lmoPath, const QString &term, std::vector<LineHit> &hits);
+// The same over the bytes of such a file.
+SearchOutcome lineSearchText(const QByteArray &text, const QString &term, std::vector<LineHit> &hits);
 
 // The anecdote search: blocks of lines ended by an empty line, each searched
 // with its lines joined without breaks.
 SearchOutcome anecdoteSearch(const QString &lmoPath, const QString &term, std::vector<AnecdoteHit> &hits);
+SearchOutcome anecdoteSearchText(const QByteArray &text, const QString &term, std::vector<AnecdoteHit> &hits);
 
 // List items of the hit lists.
 QString biographyListItem(const LineHit &hit, const ChapterTable &chapters);

@@ -1,31 +1,46 @@
 #include "filenames.h"
 
+#include "blanks.h"
+
 #include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 
 namespace common {
 
-bool isSafeFileNamePart(const QString &text)
+namespace {
+constexpr qsizetype kLongestName = 255;
+} // namespace
+
+bool isSafeFileName(const QString &fileName)
 {
     static const QString forbidden = QStringLiteral("/\\:*?\"<>|");
-    if (text.contains(QStringLiteral("..")))
+    if (trimBlanks(fileName).isEmpty() || fileName.contains(QStringLiteral("..")))
         return false;
-    // Device names that some platforms open in place of a file.
-    static const QRegularExpression device(QStringLiteral("^(CON|PRN|AUX|NUL|COM[1-9]|LPT[1-9])$"),
-                                           QRegularExpression::CaseInsensitiveOption);
-    if (device.match(text.trimmed()).hasMatch())
-        return false;
-    for (QChar c : text) {
+    for (QChar c : fileName) {
         if (c.unicode() < 0x20 || c.unicode() == 0x7F || forbidden.contains(c))
             return false;
     }
-    return true;
+    // Device names that some platforms open in place of a file, whatever
+    // extension follows them.
+    static const QRegularExpression device(QStringLiteral("^(CON|PRN|AUX|NUL|COM[0-9]|LPT[0-9]) *(\\..*)?$"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    if (device.match(fileName).hasMatch())
+        return false;
+    return QFile::encodeName(fileName).size() <= kLongestName && fileName.toUtf8().size() <= kLongestName;
 }
 
 QString withTrailingSeparator(const QString &folder)
 {
     const QString separator = QDir::separator();
     return folder.endsWith(separator) ? folder : folder + separator;
+}
+
+std::optional<QString> exportPath(const QString &folder, const QString &fileName)
+{
+    if (trimBlanks(folder).isEmpty() || !isSafeFileName(fileName))
+        return std::nullopt;
+    return withTrailingSeparator(folder) + fileName;
 }
 
 } // namespace common

@@ -59,6 +59,13 @@ QString QtUiServices::ask(QWidget *parent, const QString &prompt, const QString 
     return ok ? answer : QString();
 }
 
+bool QtUiServices::confirm(QWidget *parent, const QString &text, const QString &title)
+{
+    QMessageBox box(QMessageBox::Question, title, shown(text), QMessageBox::Yes | QMessageBox::No, parent);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 void QtUiServices::beep()
 {
     QApplication::beep();

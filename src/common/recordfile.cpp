@@ -95,13 +95,28 @@ RecordFile::RecordFile(const QString &path, int recordLength)
 
 RecordFile::~RecordFile() = default;
 
-bool RecordFile::open(Mode mode)
+bool RecordFile::open(Mode mode, qint64 limit)
 {
-    if (!QFileInfo::exists(m_file->fileName())) {
-        QFile create(m_file->fileName());
-        if (!create.open(QIODevice::WriteOnly))
+    const QString path = m_file->fileName();
+    switch (fileKindAt(path)) {
+    case FileKind::Missing:
+        // Never through a dangling link: the new file is made at this name.
+        if (!createNewFile(path, {}))
             return false;
+        break;
+    case FileKind::Link:
+        if (mode == Mode::ReadWrite)
+            return false;
+        break;
+    case FileKind::Regular:
+        break;
+    case FileKind::Other:
+        return false;
     }
+    // Decided before opening: a FIFO would block the open itself.
+    const QFileInfo target(path);
+    if (!target.isFile() || target.size() > limit)
+        return false;
     return m_file->open(mode == Mode::Read ? QIODevice::ReadOnly : QIODevice::ReadWrite);
 }
 

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QString>
 
+#include "safefile.h"
+
 #include <memory>
 
 namespace common {
@@ -63,8 +65,9 @@ public:
     RecordFile(const RecordFile &) = delete;
     RecordFile &operator=(const RecordFile &) = delete;
 
-    // A missing file is created empty.
-    bool open(Mode mode = Mode::Read);
+    // A missing file is created empty. False for a link (when writing) or a
+    // special file at the name, and for a file larger than `limit` bytes.
+    bool open(Mode mode = Mode::Read, qint64 limit = kRecordFileLimit);
     bool isOpen() const;
     int recordLength() const { return m_recordLength; }
     // Whole records in the file.

@@ -2,7 +2,6 @@
 
 #include "cp932.h"
 
-#include <QFile>
 
 namespace common {
 
@@ -11,15 +10,12 @@ TextReader::TextReader(QByteArray contents)
 {
 }
 
-bool TextReader::open(const QString &path)
+bool TextReader::open(const QString &path, qint64 limit)
 {
-    QFile file(path);
     m_pos = 0;
-    m_data.clear();
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    m_data = file.readAll();
-    return file.error() == QFileDevice::NoError;
+    auto bytes = readRegularFile(path, limit);
+    m_data = bytes ? std::move(*bytes) : QByteArray();
+    return bytes.has_value();
 }
 
 QString TextReader::readLine()
@@ -39,47 +35,32 @@ std::optional<QStringList> readTextLines(const QString &path)
 }
 
 TextWriter::TextWriter(const QString &path)
-    : m_file(std::make_unique<QSaveFile>(path))
+    : m_path(path)
 {
 }
 
-TextWriter::~TextWriter() = default;
-
 bool TextWriter::open()
 {
-    m_failed = !m_file->open(QIODevice::WriteOnly);
-    return !m_failed;
+    m_bytes.clear();
+    return isWritableName(m_path);
 }
 
 void TextWriter::write(QStringView text)
 {
-    if (m_failed)
-        return;
     bool ok = true;
-    const QByteArray bytes = cp932::encode(text, &ok);
+    m_bytes.append(cp932::encode(text, &ok));
     m_allEncoded = m_allEncoded && ok;
-    if (m_file->write(bytes) != bytes.size())
-        m_failed = true;
 }
 
 void TextWriter::writeLine(QStringView line)
 {
     write(line);
-    write(u"\r\n");
+    write(kCrLf);
 }
 
 bool TextWriter::commit()
 {
-    if (m_failed) {
-        m_file->cancelWriting();
-        return false;
-    }
-    return m_file->commit();
-}
-
-QString TextWriter::errorString() const
-{
-    return m_file->errorString();
+    return replaceFile(m_path, m_bytes);
 }
 
 bool writeTextLines(const QString &path, const QStringList &lines)

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "safefile.h"
+
 #include <QByteArray>
-#include <QSaveFile>
 #include <QString>
 #include <QStringList>
 
-#include <memory>
 #include <optional>
 
 namespace common {
@@ -19,7 +19,8 @@ public:
     TextReader() = default;
     explicit TextReader(QByteArray contents);
 
-    bool open(const QString &path);
+    // False for a missing, unreadable or special file, or one over `limit`.
+    bool open(const QString &path, qint64 limit = kTextFileLimit);
     bool atEnd() const { return m_pos >= m_data.size(); }
     QString readLine();
     // The next line as stored, without its line end. Inline: the scans call
@@ -48,16 +49,18 @@ private:
 // Every line of a text file; no value when the file cannot be read.
 std::optional<QStringList> readTextLines(const QString &path);
 
-// Writes a CP932 text file with CR LF line ends. Nothing replaces the target
-// until commit() succeeds, so a failed write leaves an older file untouched.
+// The line end of every file and clipboard text the programs write.
+inline constexpr QStringView kCrLf = u"\r\n";
+
+// Writes a CP932 text file with CR LF line ends. The text is gathered, and
+// commit() replaces the target whole (replaceFile()), so a failed write leaves
+// an older file untouched and a link at the name is never followed.
 class TextWriter
 {
 public:
     explicit TextWriter(const QString &path);
-    ~TextWriter();
-    TextWriter(const TextWriter &) = delete;
-    TextWriter &operator=(const TextWriter &) = delete;
 
+    // False when the name cannot be written (a link, a folder, a device).
     bool open();
     void writeLine(QStringView line);
     // Text written as it stands: CR LF inside it are kept.
@@ -66,12 +69,11 @@ public:
 
     // False when a character had no CP932 form and was written as "?".
     bool allEncoded() const { return m_allEncoded; }
-    QString errorString() const;
 
 private:
-    std::unique_ptr<QSaveFile> m_file;
+    QString m_path;
+    QByteArray m_bytes;
     bool m_allEncoded = true;
-    bool m_failed = false;
 };
 
 bool writeTextLines(const QString &path, const QStringList &lines);

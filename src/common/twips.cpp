@@ -43,4 +43,11 @@ QSize sizeTwips(const QWidget *widget)
     return widget->size() * kTwipsPerPixel;
 }
 
+void setMaximized(QWidget *window)
+{
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        window->setGeometry(screen->availableGeometry());
+    window->setWindowState(window->windowState() | Qt::WindowMaximized);
+}
+
 } // namespace common

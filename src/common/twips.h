@@ -33,6 +33,11 @@ constexpr int kCaptionPixels = 23;
 void setOuterGeometryTwips(QWidget *window, int left, int top, int width, int height);
 QSize outerSizeTwips(const QWidget *window);
 
+// A window that opens maximised. Maximised is only a request to a window
+// manager; the window also takes the screen's available area by itself, so
+// it fills the screen where no window manager honours the request.
+void setMaximized(QWidget *window);
+
 // The primary screen's available area, in twips.
 QSize screenSizeTwips();
 // A widget's size in twips.

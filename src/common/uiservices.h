@@ -19,6 +19,8 @@ public:
     // Empty when the user cancels.
     virtual QString ask(QWidget *parent, const QString &prompt, const QString &title,
                         const QString &initial = QString()) = 0;
+    // A yes-or-no question; true for yes.
+    virtual bool confirm(QWidget *parent, const QString &text, const QString &title) = 0;
     virtual void beep() = 0;
     virtual void setClipboardText(const QString &text) = 0;
     // Ends the whole program at once (a start-up that refuses, a glossary

@@ -1,7 +1,6 @@
 #include "listfiles.h"
 
 #include "blanks.h"
-#include "filenames.h"
 #include "textfile.h"
 
 #include <QDir>
@@ -9,38 +8,23 @@
 namespace directions {
 
 namespace {
-const QString kNl = QStringLiteral("\r\n");
-
+const QString kNl = common::kCrLf.toString();
 } // namespace
 
-bool writeBodies(const QString &path, const std::vector<Entry> &entries)
+QString narrowingText(const std::vector<Entry> &entries)
 {
-    common::TextWriter writer(path);
-    if (!writer.open())
-        return false;
+    QString text;
     for (const Entry &e : entries)
-        writer.write(e.bodyText + kNl);
-    return writer.commit();
+        text += e.bodyText + kNl + QStringLiteral("/") + kNl;
+    return text;
 }
 
-bool writeNarrowing(const QString &path, const std::vector<Entry> &entries)
+QString registeredText(const std::vector<Entry> &entries)
 {
-    common::TextWriter writer(path);
-    if (!writer.open())
-        return false;
+    QString text;
     for (const Entry &e : entries)
-        writer.write(e.bodyText + kNl + QStringLiteral("/") + kNl);
-    return writer.commit();
-}
-
-bool writeRegistered(const QString &path, const std::vector<Entry> &entries)
-{
-    common::TextWriter writer(path);
-    if (!writer.open())
-        return false;
-    for (const Entry &e : entries)
-        writer.write(e.bodyText + kNl + QStringLiteral("/") + kNl + kNl);
-    return writer.commit();
+        text += e.bodyText + kNl + QStringLiteral("/") + kNl + kNl;
+    return text;
 }
 
 std::optional<std::vector<Entry>> readRegistered(const QString &path)
@@ -76,11 +60,6 @@ QString exportFolderForFiles(const QString &folder)
     while (prepared.endsWith(separator))
         prepared.chop(1);
     return prepared;
-}
-
-bool isUsableName(const QString &name)
-{
-    return !common::trimBlanks(name).isEmpty() && common::isSafeFileNamePart(name);
 }
 
 QString singleExportText(const QString &bodyText)

@@ -1,13 +1,15 @@
 #pragma once
 
-#include "corpus.h"
+#include "resulthistory.h"
+#include "workfiles.h"
 
 #include "glossaryhost.h"
 
+#include <QDir>
 #include <QMainWindow>
 #include <QPointer>
-#include <QSet>
 
+#include <memory>
 #include <vector>
 
 class QAction;
@@ -31,79 +33,79 @@ class FILEDIR;
 
 namespace directions {
 
-// A search's result set: its term and its hits in corpus order.
-struct ResultSet
-{
-    QString term;
-    std::vector<Entry> hits;
-};
-
-// The only window of the directions program.
+// The only window of the directions program: the search, the result-set
+// history and the views over it.
 class pellor_main : public QMainWindow
 {
     Q_OBJECT
 
 public:
     explicit pellor_main(QWidget *parent = nullptr);
+    ~pellor_main() override;
 
-    const std::vector<ResultSet> &sets() const { return m_sets; }
-    int setPosition() const { return m_position; }
-    bool narrowing() const { return m_narrowing; }
-    QString shownName() const { return m_shownName; }
-    QString exportFolder() const { return m_exportFolder; }
-    QString editorPath() const { return m_editorPath; }
+    const ResultHistory &history() const { return m_history; }
     glossary::GlossaryHost &glossaryHost() { return m_glossary; }
-    glossary::PaneSplitter *splitter() const { return m_splitter; }
 
-    void runSearch();
-    void hyoji();
-    void clickEntry(int row);
-    void openRegistered(const QString &fileName);
+protected:
+    void closeEvent(QCloseEvent *event) override;
 
 private:
+    // What the window shows; each view names its controls and commands in viewState().
+    enum class View { Title, Search, Set, Manual, Settings, RegisteredList, RegisteredFile, OnePage, Editor };
     enum class Shown { ResultSet, RegisteredFile };
 
-    void titleView();
-    void searchView();
-    void manualView();
-    void settingsView();
-    void registeredListView();
-    void narrow();
-    void previousSet();
-    void nextSet();
-    void leaveSets();
-    void standardLayout();
-    void hideAllViews();
+    void createControls();
+    void createMenus();
+    void connectCommands();
+    void startUp();
 
-    void registerSet();
-    void removeHit();
-    void copyText();
-    void copyPart();
-    void exportEntries();
-    void exportListLines();
-    void writeExportFile(const QString &name, const QString &text, const QString &joiner);
-    void onePage();
-    void editor();
-    void quit();
+    void applyView(View view);
+    void updatePaging();
+    void leaveSets();
+
+    void titleView();                      // ≪ (taiki)
+    void searchView();                     // 検索 (START1)
+    void runSearch();                      // Enter in Text3
+    void hyoji();                          // show the set at the history's position
+    void clickEntry(int row);              // List1 row chosen
+    void narrow();                         // 絞り込み (Command1)
+    void previousSet();                    // ▲ (modoru)
+    void nextSet();                        // ▼ (susumu)
+    void manualView();                     // ﾏﾆｭｱﾙ (SETUMEI)
+    void settingsView();                   // 初期設定 (DIRCTR1)
+    void registeredListView();             // 登録ﾌｧｲﾙ表示 (t_hyojii)
+    void touroku_hyoji(int row);           // open a registered file from File2
+    void registerSet();                    // ファイル登録 (touroku)
+    void removeHit();                      // 削除 (delete1)
+    void copyText();                       // コピー (CLIP1)
+    void copyPart();                       // 部分コピー (CUTTO)
+    void exportEntries();                  // ﾌｧｲﾙ書出 (kakidasi): one entry, or all (zenbu_kakidasi)
+    void exportListLines();                // 割書のみ書出 (kakidasi_w)
+    void onePage();                        // 一覧 (ITIRAN)
+    void editor();                         // Editer (EDITER): hand the entries to the editor
+    void quit();                           // 終了 (OWARI)
 
     const std::vector<Entry> &shownEntries() const;
-    QString tempPath(const QString &name);
-    bool readExportSettings();
-    void exportFailed();
+    QString shownName() const;
+    // The file of what is shown: the registered file, or a work file written now.
+    std::optional<QString> fileOfShownList();
+    QString settingsPath() const;
+    void writeExportFile(const QString &name, const QString &text, const QString &joiner);
+    bool editorAccepted();
+    void error(const QString &text);
 
-    QString m_startFolder;
+    QDir m_startDir;
+    QString m_startFolder; // with a trailing separator, as messages show it
     QString m_exportFolder;
     QString m_editorPath;
-    std::vector<ResultSet> m_sets;
-    int m_position = 0;
-    int m_lastShown = -1;
-    bool m_narrowing = false;
-    QString m_narrowingFile;
-    QString m_shownName;
+    ResultHistory m_history;
     Shown m_shown = Shown::ResultSet;
     int m_clicked = -1;
     std::vector<Entry> m_registered;
-    QSet<QString> m_tempFiles;
+    QString m_registeredName;
+    QString m_registeredPath;
+    std::unique_ptr<WorkFiles> m_work;
+    QString m_narrowingFile;
     glossary::GlossaryHost m_glossary;
     QPointer<settings::initial::FILEDIR> m_settingsWindow;
 
@@ -123,9 +125,9 @@ private:
     glossary::PaneSplitter *m_splitter = nullptr;
 
     QAction *START1 = nullptr, *FILE1 = nullptr, *CLIP1 = nullptr, *CUTTO = nullptr, *delete1 = nullptr,
-            *kakidasi = nullptr, *kakidasi_w = nullptr, *touroku = nullptr, *modoru = nullptr, *susumu = nullptr,
-            *I_HYOUJI = nullptr, *ITIRAN = nullptr, *EDITER = nullptr, *yogo = nullptr, *t_hyojii = nullptr,
-            *SETUMEI = nullptr, *taiki = nullptr, *DIRCTR1 = nullptr, *OWARI = nullptr;
+            *kakidasi = nullptr, *kakidasi_w = nullptr, *touroku = nullptr, *modoru = nullptr,
+            *susumu = nullptr, *I_HYOUJI = nullptr, *ITIRAN = nullptr, *EDITER = nullptr, *yogo = nullptr,
+            *t_hyojii = nullptr, *SETUMEI = nullptr, *taiki = nullptr, *DIRCTR1 = nullptr, *OWARI = nullptr;
 };
 
 } // namespace directions

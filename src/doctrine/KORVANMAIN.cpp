@@ -15,7 +15,6 @@
 #include "visibility.h"
 
 #include <QAction>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -77,10 +76,10 @@ KORVANMAIN::KORVANMAIN(QWidget *parent)
     connect(common::addCommand(bar, "OWARI", QStringLiteral("終了(&Q)")), &QAction::triggered, this, [] { common::ui().endProgram(); });
 
     // Start-up.
-    const QString records = common::dataFilePath(kRecords);
-    const QString text = common::dataFilePath(kText);
-    if (biography::isBookFileTooShort(records)
-        || (!QFileInfo::exists(text) && !biography::generateBookText(records, text))) {
+    const biography::GeneratedText book{common::dataFilePath(kRecords), common::dataFilePath(kText),
+                                        biography::GeneratedText::From::Records};
+    const biography::Preparation prepared = biography::prepareGeneratedText(book);
+    if (prepared.refused || !biography::writePrepared(book, prepared)) {
         refuseStart();
         return;
     }

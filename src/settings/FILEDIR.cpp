@@ -8,6 +8,7 @@
 #include "menus.h"
 #include "datafolder.h"
 #include "fonts.h"
+#include "messages.h"
 #include "twips.h"
 #include "uiservices.h"
 
@@ -92,6 +93,7 @@ FILEDIR::FILEDIR(const FiledirVariant &variant, QString &exportFolder, QWidget *
     m_exportFolder = stored.folder;
     if (m_exportFolder.isEmpty() || m_exportFolder == QStringLiteral("\r") || stored.fileSize == 0) {
         m_exportFolder = QDir::toNativeSeparators(QDir::currentPath());
+        // A folder the file cannot hold is used for this run only.
         writeFolderSetting(settingsPath, m_exportFolder);
     }
     Text1->setText(m_exportFolder);
@@ -104,8 +106,12 @@ void FILEDIR::confirm()
         common::ui().beep();
         return;
     }
+    if (!isStorableFolder(m_chosen)) {
+        common::ui().message(this, common::kPathNotStorable, common::kErrorTitle, common::UiServices::Icon::None);
+        return;
+    }
     if (!writeFolderSetting(common::dataFilePath(m_variant.settingsFile), m_chosen)) {
-        common::ui().message(this, m_variant.failure, QStringLiteral("エラー"), common::UiServices::Icon::None);
+        common::ui().message(this, m_variant.failure, common::kErrorTitle, common::UiServices::Icon::None);
         return;
     }
     m_exportFolder = m_chosen;

@@ -1,6 +1,10 @@
 #include "editorsettings.h"
 
+#include "cp932.h"
 #include "textfile.h"
+
+#include <QFileInfo>
+#include <QSettings>
 
 namespace settings {
 
@@ -12,14 +16,24 @@ QString unquoted(QString field)
         return field.mid(1, field.size() - 2);
     return field;
 }
+
+// Per user, outside the data folder.
+const QString kOrganization = QStringLiteral("scripture-suite");
+const QString kProgram = QStringLiteral("pellor4_2");
+
+const QString kAccepted = QStringLiteral("editors/accepted");
+const QString kRefused = QStringLiteral("editors/refused");
 } // namespace
 
-std::optional<EditorSettings> readEditorSettings(const QString &path)
+namespace {
+
+QString settingsLine(const EditorSettings &s)
 {
-    const auto lines = common::readTextLines(path);
-    if (!lines || lines->isEmpty())
-        return std::nullopt;
-    const QString &line = lines->first();
+    return QStringLiteral("\"%1\",\"%2\"").arg(s.exportFolder, s.editorPath);
+}
+
+std::optional<EditorSettings> parseSettingsLine(const QString &line)
+{
     // The folder is quoted, so a comma inside it does not split the line.
     qsizetype split = -1;
     if (line.startsWith(u'"')) {
@@ -33,9 +47,58 @@ std::optional<EditorSettings> readEditorSettings(const QString &path)
     return EditorSettings{unquoted(line.left(split)), unquoted(line.mid(split + 1))};
 }
 
+} // namespace
+
+std::optional<EditorSettings> readEditorSettings(const QString &path)
+{
+    const auto lines = common::readTextLines(path);
+    if (!lines || lines->isEmpty())
+        return std::nullopt;
+    return parseSettingsLine(lines->first());
+}
+
+bool isStorable(const EditorSettings &s)
+{
+    // The line has no escapes: a value is storable when it reads back as written.
+    const QString line = settingsLine(s);
+    const auto back = parseSettingsLine(line);
+    return common::cp932::canEncode(line) && !line.contains(u'\r') && !line.contains(u'\n') && back
+        && back->exportFolder == s.exportFolder && back->editorPath == s.editorPath;
+}
+
 bool writeEditorSettings(const QString &path, const EditorSettings &s)
 {
-    return common::writeTextLines(path, {QStringLiteral("\"%1\",\"%2\"").arg(s.exportFolder, s.editorPath)});
+    if (!isStorable(s))
+        return false;
+    return common::writeTextLines(path, {settingsLine(s)});
+}
+
+bool isRunnableEditor(const QString &path)
+{
+    const QFileInfo info(path);
+    return !path.isEmpty() && info.isAbsolute() && info.isFile() && info.isExecutable();
+}
+
+EditorTrust editorTrust(const QString &editorPath)
+{
+    const QSettings s(kOrganization, kProgram);
+    if (s.value(kAccepted).toStringList().contains(editorPath))
+        return EditorTrust::Accepted;
+    if (s.value(kRefused).toStringList().contains(editorPath))
+        return EditorTrust::Refused;
+    return EditorTrust::Unknown;
+}
+
+void setEditorTrust(const QString &editorPath, bool accepted)
+{
+    QSettings s(kOrganization, kProgram);
+    QStringList yes = s.value(kAccepted).toStringList();
+    QStringList no = s.value(kRefused).toStringList();
+    yes.removeAll(editorPath);
+    no.removeAll(editorPath);
+    (accepted ? yes : no).append(editorPath);
+    s.setValue(kAccepted, yes);
+    s.setValue(kRefused, no);
 }
 
 } // namespace settings

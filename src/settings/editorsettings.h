@@ -15,7 +15,23 @@ struct EditorSettings
 };
 
 std::optional<EditorSettings> readEditorSettings(const QString &path);
-// Replaces the file whole; a failed write leaves the old settings.
+// Whether the values can be kept in DIR.PEL and read back as they were: code
+// page 932 holds every character, and no quotation mark or comma ends a
+// field early.
+bool isStorable(const EditorSettings &settings);
+// Replaces the file whole; a failed write leaves the old settings. False, and
+// nothing written, when the values are not isStorable().
 bool writeEditorSettings(const QString &path, const EditorSettings &settings);
+
+// Whether `path` names a program that can be started: an absolute path to an
+// existing regular file that may be executed.
+bool isRunnableEditor(const QString &path);
+
+// DIR.PEL travels with a data folder, so an editor named there is started
+// only once the user of this machine has accepted it. The answers are kept
+// per user, outside the data folder.
+enum class EditorTrust { Unknown, Accepted, Refused };
+EditorTrust editorTrust(const QString &editorPath);
+void setEditorTrust(const QString &editorPath, bool accepted);
 
 } // namespace settings

@@ -1,5 +1,7 @@
 #include "folderlist.h"
 
+#include "rowchoice.h"
+
 #include <QDir>
 #include <QStorageInfo>
 
@@ -8,8 +10,7 @@ namespace settings {
 FolderList::FolderList(QWidget *parent)
     : QListWidget(parent)
 {
-    connect(this, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem *item) { Q_EMIT folderChosen(item->data(Qt::UserRole).toString()); });
+    common::onRowChosen(this, [this](int row) { Q_EMIT folderChosen(item(row)->data(Qt::UserRole).toString()); });
     connect(this, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) {
         setPath(item->data(Qt::UserRole).toString());
         Q_EMIT folderChosen(m_path);
@@ -56,6 +57,18 @@ QList<QPair<QString, QString>> drives()
 bool isDriveReady(const QString &root)
 {
     return QStorageInfo(root).isReady() && QDir(root).isReadable();
+}
+
+int driveIndexOf(const QList<QPair<QString, QString>> &driveList, const QString &path)
+{
+    if (path.isEmpty())
+        return -1;
+    const QString root = QStorageInfo(path).rootPath();
+    for (int i = 0; i < driveList.size(); ++i) {
+        if (QDir(driveList[i].second) == QDir(root))
+            return i;
+    }
+    return -1;
 }
 
 } // namespace settings

@@ -28,5 +28,7 @@ private:
 // letters): display name and root path. Not ready volumes are listed too.
 QList<QPair<QString, QString>> drives();
 bool isDriveReady(const QString &root);
+// The drive list's entry that holds `path`, or -1.
+int driveIndexOf(const QList<QPair<QString, QString>> &driveList, const QString &path);
 
 } // namespace settings

@@ -1,12 +1,18 @@
 #include "foldersetting.h"
 
 #include "blanks.h"
+#include "cp932.h"
 #include "recordfile.h"
+#include "safefile.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
 
 namespace settings {
+
+namespace {
+// Longer paths than this are not paths any system takes.
+constexpr qint64 kLongestFolderBytes = 4096;
+} // namespace
 
 FolderSetting readFolderSetting(const QString &path)
 {
@@ -15,25 +21,37 @@ FolderSetting readFolderSetting(const QString &path)
     if (!file.open())
         return setting;
     setting.folder = common::trimBlanks(file.read(1).wholeText(0, kFolderRecordLength));
-    setting.fileSize = QFile(path).size();
+    const qint64 records = file.recordCount();
+    setting.fileSize = QFileInfo(path).size();
+    if (records > 1 && records * kFolderRecordLength <= kLongestFolderBytes + 2 * kFolderRecordLength) {
+        QByteArray rest;
+        for (qint64 n = 2; n <= records; ++n)
+            rest += file.read(n).field(0, kFolderRecordLength);
+        const QString whole = common::trimBlanks(common::cp932::decode(rest));
+        if (!setting.folder.isEmpty() && whole.startsWith(setting.folder))
+            setting.folder = whole;
+    }
     return setting;
+}
+
+bool isStorableFolder(const QString &folder)
+{
+    const QString trimmed = common::trimBlanks(folder);
+    return common::cp932::canEncode(trimmed) && common::cp932::encode(trimmed).size() <= kLongestFolderBytes;
 }
 
 bool writeFolderSetting(const QString &path, const QString &folder)
 {
-    QByteArray bytes;
-    {
-        QFile old(path);
-        if (old.open(QIODevice::ReadOnly))
-            bytes = old.readAll();
+    if (!isStorableFolder(folder))
+        return false;
+    const QString trimmed = common::trimBlanks(folder);
+    QByteArray bytes = common::encodeField(trimmed, kFolderRecordLength);
+    const QByteArray whole = common::cp932::encode(trimmed);
+    if (whole.size() > kFolderRecordLength) {
+        const qsizetype padded = (whole.size() + kFolderRecordLength - 1) / kFolderRecordLength * kFolderRecordLength;
+        bytes += whole + QByteArray(padded - whole.size(), ' ');
     }
-    const QByteArray record = common::encodeField(common::trimBlanks(folder), kFolderRecordLength);
-    if (bytes.size() < kFolderRecordLength)
-        bytes = record;
-    else
-        bytes.replace(0, kFolderRecordLength, record);
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    return common::replaceFile(path, bytes);
 }
 
 } // namespace settings

@@ -13,11 +13,19 @@ struct FolderSetting
     qint64 fileSize = 0;  // of the settings file as found
 };
 
-// Reads record 1; a missing file is created empty, as record access does.
+// Reads the folder; a missing file is created empty, as record access does.
+// Record 1 holds the folder cut to 20 bytes. A longer folder is kept whole
+// in the records after it, and is used when record 1 is its beginning (so a
+// file whose record 1 was rewritten elsewhere still reads as record 1 says).
 FolderSetting readFolderSetting(const QString &path);
 
-// Writes `folder` as record 1, blank-filled or cut to 20 bytes. The file is
-// replaced whole, so a failed write leaves the old setting as it was.
+// Whether `folder` can be stored at all: code page 932 holds every character.
+bool isStorableFolder(const QString &folder);
+
+// Writes `folder` as record 1, blank-filled or cut to 20 bytes, and a folder
+// longer than that whole in the records after it. The file is replaced whole,
+// so a failed write leaves the old setting as it was. False, and nothing
+// written, for a folder that isStorableFolder() refuses.
 bool writeFolderSetting(const QString &path, const QString &folder);
 
 } // namespace settings

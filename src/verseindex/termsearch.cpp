@@ -154,12 +154,14 @@ bool insertNextVerse(std::vector<int> &hits, int position)
 
 std::optional<QString> exportFilePath(QString &folder, const QString &searchTerm, Rendering display)
 {
-    folder = common::withTrailingSeparator(folder);
+    // An empty folder stays empty: joined with a separator it would be the root.
+    if (!common::trimBlanks(folder).isEmpty())
+        folder = common::withTrailingSeparator(folder);
     // The term names a file in the export folder and nothing else.
     const QString name = common::trimBlanks(searchTerm);
-    if (name.isEmpty() || !common::isSafeFileNamePart(name))
+    if (name.isEmpty())
         return std::nullopt;
-    return folder + name + QString::number(int(display)) + QStringLiteral(".TXT");
+    return common::exportPath(folder, name + QString::number(int(display)) + QStringLiteral(".TXT"));
 }
 
 bool writeExport(const VRDBK1 &m, const QString &path, const std::vector<int> &hits, Rendering display)

@@ -4,6 +4,7 @@
 #include "cp932.h"
 #include "fixtures.h"
 #include "recordfile.h"
+#include "safefile.h"
 #include "textfile.h"
 
 #include <QDir>
@@ -23,7 +24,9 @@ class tst_BookSearch : public QObject
 private Q_SLOTS:
     void tooShort_data();
     void tooShort();
+    void generatedText_data();
     void generatedText();
+    void copiedAnecdotes();
     void lineSearch_data();
     void lineSearch();
     void tooManyHits();
@@ -71,26 +74,68 @@ void tst_BookSearch::tooShort()
     QCOMPARE(isBookFileTooShort(path), refused);
 }
 
+void tst_BookSearch::generatedText_data()
+{
+    QTest::addColumn<QString>("found");      // what the target holds before start-up ("-": no file)
+    QTest::addColumn<bool>("withSource");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<bool>("written");
+    const QString made = QStringLiteral("第　一　章　旅立ち\r\n　本文の行。\r\n\r\n\r\n");
+    QTest::newRow("missing target is made") << QStringLiteral("-") << true << false << true;
+    QTest::newRow("matching target is kept") << made << true << false << false;
+    QTest::newRow("another last line is kept") << QStringLiteral("第　一　章　旅立ち\r\n　本文の行。\r\n\r\n　本文の行。\r\n")
+                                               << true << false << false;
+    QTest::newRow("empty target is made again") << QString() << true << false << true;
+    QTest::newRow("cut target is made again") << QStringLiteral("第　一　章　旅立ち\r\n") << true << false << true;
+    QTest::newRow("target without source is used") << QStringLiteral("ほかの本\r\n") << false << false << false;
+    QTest::newRow("neither refuses") << QStringLiteral("-") << false << true << false;
+}
+
 void tst_BookSearch::generatedText()
 {
-    const QString ran = m_dir.filePath("g.ran");
-    QFile f(ran);
+    QFETCH(QString, found);
+    QFETCH(bool, withSource);
+    QFETCH(bool, refused);
+    QFETCH(bool, written);
+    QTemporaryDir dir;
+    const QString ran = dir.filePath("g.ran");
+    const QString lmo = dir.filePath("g.lmo");
+    if (withSource) {
+        QFile f(ran);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(common::encodeField(QStringLiteral("第　一　章　旅立ち"), 66));
+        f.write(common::encodeField(QStringLiteral("　本文の行。"), 66));
+        f.write(QByteArray(66, ' ')); // a blank line
+    }
+    if (found != QStringLiteral("-")) {
+        QFile f(lmo);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(common::cp932::encode(found));
+    }
+    const GeneratedText files{ran, lmo, GeneratedText::From::Records};
+    const Preparation p = prepareGeneratedText(files);
+    QCOMPARE(p.refused, refused);
+    QCOMPARE(p.write.has_value(), written);
+    QVERIFY(writePrepared(files, p));
+    QCOMPARE(QFile::exists(ran), withSource); // nothing is created on the way
+    if (!refused)
+        QCOMPARE(*common::readRegularFile(lmo), p.text);
+    if (written) {
+        QCOMPARE(*common::readTextLines(lmo),
+                 (QStringList{QStringLiteral("第　一　章　旅立ち"), QStringLiteral("　本文の行。"), QString(), QString()}));
+    }
+}
+
+void tst_BookSearch::copiedAnecdotes()
+{
+    QTemporaryDir dir;
+    const QString krv = dir.filePath("K.krv");
+    QFile f(krv);
     QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(common::encodeField(QStringLiteral("第　一　章　旅立ち"), 66));
-    f.write(common::encodeField(QStringLiteral("　本文の行。"), 66));
+    f.write(common::cp932::encode(QStringLiteral("題\n本文\r\n\r\n末尾")));
     f.close();
-    const QString lmo = m_dir.filePath("g.lmo");
-    QVERIFY(generateBookText(ran, lmo));
-    QCOMPARE(*common::readTextLines(lmo),
-             (QStringList{QStringLiteral("第　一　章　旅立ち"), QStringLiteral("　本文の行。"), QString()}));
-    // A missing record file is created empty: the text is the one extra line.
-    const QString missing = m_dir.filePath("none.ran");
-    QVERIFY(generateBookText(missing, m_dir.filePath("none.lmo")));
-    QVERIFY(QFile::exists(missing));
-    QCOMPARE(*common::readTextLines(m_dir.filePath("none.lmo")), QStringList{QString()});
-    QVERIFY(copyTextFile(lmo, m_dir.filePath("copy.lmo")));
-    QCOMPARE(*common::readTextLines(m_dir.filePath("copy.lmo")), *common::readTextLines(lmo));
-    QVERIFY(!copyTextFile(m_dir.filePath("absent.krv"), m_dir.filePath("x.lmo")));
+    QCOMPARE(*copiedText(krv), common::cp932::encode(QStringLiteral("題\r\n本文\r\n\r\n末尾\r\n")));
+    QVERIFY(!copiedText(dir.filePath("absent.krv")));
 }
 
 namespace {

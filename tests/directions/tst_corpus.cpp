@@ -5,6 +5,7 @@
 
 #include "cp932.h"
 #include "fixtures.h"
+#include "safefile.h"
 #include "textfile.h"
 
 #include <QDir>
@@ -134,7 +135,7 @@ void tst_Corpus::registeredRoundTrip()
     std::vector<Entry> hits;
     searchCorpus(write(corpus()), "月", hits);
     const QString pld = m_dir.filePath("月.pld");
-    QVERIFY(writeRegistered(pld, hits));
+    QVERIFY(common::replaceFile(pld, common::cp932::encode(registeredText(hits))));
     const QStringList stored = *common::readTextLines(pld);
     QCOMPARE(stored.mid(0, 4), (QStringList{"【一月の指図】", "", "", "本文の始め"}));
     const auto read = readRegistered(pld);
@@ -153,7 +154,7 @@ void tst_Corpus::narrowingFileIsACorpus()
     std::vector<Entry> hits;
     searchCorpus(write(corpus()), "月", hits);
     const QString narrowing = m_dir.filePath("n.tmp");
-    QVERIFY(writeNarrowing(narrowing, hits));
+    QVERIFY(common::replaceFile(narrowing, common::cp932::encode(narrowingText(hits))));
     std::vector<Entry> narrowed;
     QCOMPARE(searchCorpus(narrowing, "要旨", narrowed), SearchResult::Found);
     QCOMPARE(int(narrowed.size()), 1);

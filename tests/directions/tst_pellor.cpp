@@ -141,7 +141,7 @@ void tst_Pellor::noHits()
     QCOMPARE(m_ui->messages.size(), 1);
     QCOMPARE(m_ui->messages[0].text, QStringLiteral("該当するものがありません"));
     QCOMPARE(m_ui->messages[0].title, QStringLiteral("検索"));
-    QCOMPARE(int(m_window->sets().size()), 1);
+    QCOMPARE(m_window->history().count(), 1);
     QCOMPARE(child<QListWidget>("List1")->count(), 3);
 }
 
@@ -168,13 +168,13 @@ void tst_Pellor::paging()
     search("十二");
     trigger("modoru");
     trigger("modoru");
-    QCOMPARE(m_window->setPosition(), 0);
+    QCOMPARE(m_window->history().position(), 0);
     QCOMPARE(child<QLineEdit>("Text3")->text(), QStringLiteral("春"));
     QVERIFY(!enabled("modoru"));
     QVERIFY(enabled("susumu"));
     trigger("susumu");
     trigger("susumu");
-    QCOMPARE(m_window->setPosition(), 2);
+    QCOMPARE(m_window->history().position(), 2);
     QVERIFY(!enabled("susumu"));
 }
 
@@ -198,12 +198,12 @@ void tst_Pellor::narrowing()
     trigger("START1");
     search("春");
     child<QPushButton>("Command1")->click();
-    QVERIFY(m_window->narrowing());
+    QVERIFY(m_window->history().narrowing());
     QCOMPARE(child<QLineEdit>("Text3")->text(), QString());
     search("秋");
-    QVERIFY(m_window->narrowing()); // no hits: another term can be tried
+    QVERIFY(m_window->history().narrowing()); // no hits: another term can be tried
     search("要旨");
-    QVERIFY(!m_window->narrowing());
+    QVERIFY(!m_window->history().narrowing());
     auto *list = child<QListWidget>("List1");
     QCOMPARE(list->count(), 2);
     QCOMPARE(list->item(0)->text(), QStringLiteral("【二月の指図】 《 要旨二 》"));
@@ -226,7 +226,7 @@ void tst_Pellor::listHeights()
     search(term);
     const int screen = common::screenSizeTwips().height();
     const int expected = height > 0 ? height : (screen - 700) / 2;
-    QCOMPARE(m_window->splitter()->upperHeight(), expected);
+    QCOMPARE(m_window->findChild<glossary::PaneSplitter *>()->upperHeight(), expected);
 }
 
 void tst_Pellor::registerAndOpen()
@@ -243,12 +243,12 @@ void tst_Pellor::registerAndOpen()
     QVERIFY(!files->isHidden());
     QCOMPARE(files->count(), 1);
     QVERIFY(!child<QAction>("touroku")->isVisible());
-    m_window->openRegistered(files->item(0)->text());
+    click(files, 0);
     auto *list = child<QListWidget>("List1");
     QCOMPARE(list->count(), 3);
     QCOMPARE(list->item(1)->text(), QStringLiteral("【二月の指図】要旨二"));
     QCOMPARE(child<QLabel>("Label1")->text(), QStringLiteral(" 3件"));
-    QCOMPARE(m_window->shownName(), QStringLiteral("春"));
+    QCOMPARE(child<QLabel>("Label3")->text(), QStringLiteral("春"));
     click(list, 1);
     QVERIFY(!enabled("delete1"));
     QVERIFY(child<QPlainTextEdit>("Text1")->toPlainText().contains(QStringLiteral("行頭の話")));
@@ -259,7 +259,8 @@ void tst_Pellor::emptyRegisteredFile()
     QFile empty("空.pld");
     QVERIFY(empty.open(QIODevice::WriteOnly));
     empty.close();
-    m_window->openRegistered("空.pld");
+    trigger("t_hyojii");
+    click(child<QListWidget>("File2"), 0);
     QCOMPARE(m_ui->messages.last().text, QStringLiteral("検索されていません"));
     QVERIFY(!enabled("FILE1"));
 }
@@ -298,7 +299,7 @@ void tst_Pellor::removeLastHit()
     trigger("delete1");
     QCOMPARE(child<QLabel>("Label1")->text(), QStringLiteral(" 0件"));
     QVERIFY(!enabled("kakidasi") && !enabled("kakidasi_w"));
-    QCOMPARE(int(m_window->sets().size()), 1);
+    QCOMPARE(m_window->history().count(), 1);
 }
 
 void tst_Pellor::partialCopyWithoutSelection()
@@ -322,11 +323,37 @@ void tst_Pellor::editorHandOver()
     trigger("START1");
     search("春");
     settings::writeEditorSettings("DIR.PEL", {QDir::currentPath(), "/no/such/editor"});
-    trigger("kakidasi_w"); // an export reads DIR.PEL again, and the editor with it
-    QCOMPARE(m_window->editorPath(), QStringLiteral("/no/such/editor"));
     trigger("EDITER");
     QCOMPARE(m_ui->messages.last().text, QStringLiteral("エディターが登録されてないか　検索が行われていません"));
     QVERIFY(enabled("modoru"));
+    QVERIFY(m_ui->confirmQuestions.isEmpty()); // nothing to run: nothing to ask
+
+    // An export reads DIR.PEL again, and the editor with it; an editor named
+    // by a DIR.PEL is asked about once, and the answer is kept.
+    const QString editor = QDir::current().filePath("editor.sh");
+    {
+        QFile script(editor);
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\nexit 0\n");
+    }
+    QFile(editor).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    settings::writeEditorSettings("DIR.PEL", {QDir::currentPath(), editor});
+    trigger("kakidasi_w");
+    trigger("modoru");
+    m_ui->messages.clear();
+    trigger("EDITER");
+    QCOMPARE(m_ui->confirmQuestions.size(), 1);
+    QCOMPARE(m_ui->confirmQuestions[0].prompt, QStringLiteral("このエディタを起動しますか\r") + editor);
+    QCOMPARE(m_ui->messages.last().text, QStringLiteral("エディターが登録されてないか　検索が行われていません"));
+    trigger("modoru");
+    trigger("EDITER"); // refused once: not asked again
+    QCOMPARE(m_ui->confirmQuestions.size(), 1);
+    settings::setEditorTrust(editor, true);
+    m_ui->messages.clear();
+    trigger("modoru");
+    trigger("EDITER");
+    QVERIFY(m_ui->messages.isEmpty());
+    QVERIFY(QFile::exists(QStringLiteral("春.tmp")));
 }
 
 void tst_Pellor::onePageKeepsTheNarrowing()
@@ -343,7 +370,7 @@ void tst_Pellor::onePageKeepsTheNarrowing()
     child<QPushButton>("Command1")->click();
     trigger("ITIRAN");
     trigger("modoru");
-    QVERIFY(m_window->narrowing());
+    QVERIFY(m_window->history().narrowing());
     search("要旨");
     QVERIFY(m_ui->messages.isEmpty());
     QCOMPARE(child<QListWidget>("List1")->count(), 2);

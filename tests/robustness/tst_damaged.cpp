@@ -19,6 +19,7 @@
 
 #include "demodata.h"
 #include "fakeuiservices.h"
+#include "widgetdriver.h"
 #include "glossaryhost.h"
 
 #include <QAction>
@@ -262,8 +263,8 @@ void tst_Damaged::programs()
         directions::pellor_main w;
         trigger(&w, "START1");
         enter(child<QLineEdit>(&w, "Text3"), QStringLiteral("伺い"));
-        if (!w.sets().empty()) {
-            w.clickEntry(0);
+        if (w.history().count() > 0) {
+            testsupport::clickRow(child<QListWidget>(&w, "List1"), 0);
             child<QPushButton>(&w, "Command1")->click();
             enter(child<QLineEdit>(&w, "Text3"), QStringLiteral("普請"));
             trigger(&w, "touroku");

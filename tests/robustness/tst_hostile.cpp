@@ -8,6 +8,7 @@
 
 #include "editorsettings.h"
 #include "fakeuiservices.h"
+#include "widgetdriver.h"
 #include "fixtures.h"
 #include "recordfile.h"
 
@@ -25,9 +26,11 @@ namespace {
 
 QStringList hostileTerms()
 {
+    // A device name is judged on the whole name formed: CON4.TXT is an
+    // ordinary file, COM4.TXT and CON.TXT are devices.
     return {QStringLiteral("../x"), QStringLiteral("a/b"), QStringLiteral("a\\b"), QStringLiteral("CON"),
-            QStringLiteral("a") + QChar(0) + QStringLiteral("b"), QString(300, QChar(0x3042)),
-            QStringLiteral("\u3000\u3000")};
+            QStringLiteral("COM"), QStringLiteral("a") + QChar(0) + QStringLiteral("b"),
+            QString(300, QChar(0x3042)), QStringLiteral("\u3000語\u3000")};
 }
 
 // Every file below `root` that lies outside the allowed folders.
@@ -85,7 +88,8 @@ void tst_Hostile::verseExportNames_data()
     QTest::addColumn<QString>("term");
     QTest::addColumn<bool>("allowed");
     const QStringList terms = hostileTerms();
-    const QList<bool> allowed = {false, false, false, false, false, true, true};
+    // Names formed: term + "1.TXT".
+    const QList<bool> allowed = {false, false, false, true, false, false, false, true};
     for (int i = 0; i < terms.size(); ++i)
         QTest::addRow("%d", i) << terms[i] << allowed[i];
 }
@@ -106,11 +110,12 @@ void tst_Hostile::verseExportNames()
 void tst_Hostile::directionsCommands_data()
 {
     QTest::addColumn<QString>("term");
-    QTest::addColumn<bool>("usable");
+    QTest::addColumn<QList<bool>>("usable"); // touroku (.pld), kakidasi (.TXT), kakidasi_w (W.TXT)
     const QStringList terms = hostileTerms();
-    // The 300 characters form a name that is too long for a file: refused by
-    // the file system, with the same message.
-    const QList<bool> usable = {false, false, false, false, false, false, true};
+    // The 300 characters form a name that is too long for a file.
+    const QList<QList<bool>> usable = {{false, false, false}, {false, false, false}, {false, false, false},
+                                       {false, false, true},  {true, true, true},    {false, false, false},
+                                       {false, false, false}, {true, true, true}};
     for (int i = 0; i < terms.size(); ++i)
         QTest::addRow("%d", i) << terms[i] << usable[i];
 }
@@ -118,7 +123,7 @@ void tst_Hostile::directionsCommands_data()
 void tst_Hostile::directionsCommands()
 {
     QFETCH(QString, term);
-    QFETCH(bool, usable);
+    QFETCH(QList<bool>, usable);
     Folders f;
     QVERIFY(testsupport::writeLines("pellor.pel", {"first", "second", "body " + term + " body", "/", "other",
                                                    "", "text " + term, "/"}));
@@ -127,15 +132,14 @@ void tst_Hostile::directionsCommands()
         testsupport::FakeUiServices ui;
         directions::pellor_main w;
         w.findChild<QAction *>("START1")->trigger();
-        auto *box = w.findChild<QLineEdit *>("Text3");
-        box->setText(term);
-        w.runSearch();
-        QCOMPARE(int(w.sets().size()), 1);
+        testsupport::enterText(w.findChild<QLineEdit *>("Text3"), term);
+        QCOMPARE(w.history().count(), 1);
+        int i = 0;
         for (const char *command : {"touroku", "kakidasi", "kakidasi_w"}) {
             ui.messages.clear();
             w.findChild<QAction *>(command)->trigger();
             QCOMPARE(ui.messages.size(), 1);
-            QCOMPARE(ui.messages[0].text == QStringLiteral("ディスクが用意されていません"), !usable);
+            QCOMPARE(ui.messages[0].text == QStringLiteral("ディスクが用意されていません"), !usable[i++]);
         }
         w.findChild<QPushButton *>("Command1")->click(); // the narrowing file
         w.findChild<QAction *>("ITIRAN")->trigger();     // the one-page file
@@ -150,7 +154,7 @@ void tst_Hostile::biographyExport_data()
     QTest::addColumn<bool>("written");
     const QStringList terms = hostileTerms();
     // Only the first six characters name the file.
-    const QList<bool> written = {false, false, false, false, false, true, true};
+    const QList<bool> written = {false, false, false, false, true, false, true, true};
     for (int i = 0; i < terms.size(); ++i)
         QTest::addRow("%d", i) << terms[i] << written[i];
 }
@@ -203,10 +207,10 @@ void tst_Hostile::editorIsOneProgramWithOneArgument()
         testsupport::FakeUiServices ui;
         directions::pellor_main w;
         w.findChild<QAction *>("START1")->trigger();
-        w.findChild<QLineEdit *>("Text3")->setText("body");
-        w.runSearch();
+        testsupport::enterText(w.findChild<QLineEdit *>("Text3"), "body");
         w.findChild<QAction *>("kakidasi_w")->trigger(); // reads DIR.PEL, the editor with it
         ui.messages.clear();
+        settings::setEditorTrust(editor, true);
         w.findChild<QAction *>("EDITER")->trigger();
         QVERIFY(ui.messages.isEmpty());
         QTRY_VERIFY(QFile::exists(report));

@@ -2,6 +2,8 @@
 #include "foldersetting.h"
 
 #include "fakeuiservices.h"
+#include "messages.h"
+#include "recordfile.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -32,12 +34,14 @@ private Q_SLOTS:
     void firstOpeningStoresCurrentFolder();
     void storedFolderIsShown();
     void typedPathIsStoredTrimmed();
-    void longPathIsCutInTheFile();
+    void longPathIsStoredWhole_data();
+    void longPathIsStoredWhole();
+    void folderOutsideCodePage932IsRefused();
     void cancelKeepsTheFile();
     void emptyPathBeeps();
     void failedWriteKeepsTheWindowOpen();
     void browsePicksAFolder();
-    void otherRecordsSurvive();
+    void shorterFolderReplacesALongOne();
 
 private:
     QByteArray fileBytes(const QString &name) const;
@@ -122,7 +126,8 @@ void tst_Filedir::firstOpeningStoresCurrentFolder()
     const QString current = QDir::toNativeSeparators(QDir::currentPath());
     QCOMPARE(m_exportFolder, current);
     QCOMPARE(w.findChild<QLineEdit *>("Text1")->text(), current);
-    QCOMPARE(readFolderSetting("IRO.vdx").folder, current.left(20));
+    // A folder longer than the record is kept whole after it, and reads back whole.
+    QCOMPARE(readFolderSetting("IRO.vdx").folder, current);
 }
 
 void tst_Filedir::storedFolderIsShown()
@@ -143,16 +148,47 @@ void tst_Filedir::typedPathIsStoredTrimmed()
     QCOMPARE(fileBytes("IRO.vdx"), QByteArray("/new/place          "));
 }
 
-void tst_Filedir::longPathIsCutInTheFile()
+void tst_Filedir::longPathIsStoredWhole_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("25 characters") << QStringLiteral("/a/path/of/25/characters");
+    QTest::newRow("60 bytes") << QStringLiteral("/home/reader/veridan/data/of/the/scripture/at/sixty/bytes/xx");
+    QTest::newRow("kanji across the cut") << QStringLiteral("/データ/聖典の読み物/第二巻");
+    QTest::newRow("blank at the cut") << QStringLiteral("/a/path/of/nineteen x/y");
+}
+
+void tst_Filedir::longPathIsStoredWhole()
+{
+    QFETCH(QString, path);
+    writeBytes("IRO.vdx", "/old                ");
+    FILEDIR w(FiledirVariant::verseIndex(), m_exportFolder);
+    w.findChild<QLineEdit *>("Text1")->setText(path);
+    w.confirm();
+    QCOMPARE(m_exportFolder, path);
+    // Record 1 is the folder cut to 20 bytes, as a file made elsewhere has it.
+    QCOMPARE(fileBytes("IRO.vdx").left(20), common::encodeField(path, 20));
+    QCOMPARE(readFolderSetting("IRO.vdx").folder, path);
+    // A record 1 rewritten elsewhere wins over the rest.
+    QByteArray bytes = fileBytes("IRO.vdx");
+    bytes.replace(0, 20, "/other              ");
+    writeBytes("IRO.vdx", bytes);
+    QCOMPARE(readFolderSetting("IRO.vdx").folder, QStringLiteral("/other"));
+}
+
+void tst_Filedir::folderOutsideCodePage932IsRefused()
 {
     writeBytes("IRO.vdx", "/old                ");
     FILEDIR w(FiledirVariant::verseIndex(), m_exportFolder);
-    const QString path = QStringLiteral("/a/path/of/25/characters");
-    QCOMPARE(path.size(), 24);
-    w.findChild<QLineEdit *>("Text1")->setText(path + "s");
+    w.show();
+    m_exportFolder = QStringLiteral("/old");
+    w.findChild<QLineEdit *>("Text1")->setText(QStringLiteral("/home/jos\u00e9/data"));
     w.confirm();
-    QCOMPARE(m_exportFolder, path + "s");
-    QCOMPARE(fileBytes("IRO.vdx"), (path + "s").left(20).toUtf8());
+    QCOMPARE(m_ui->messages.size(), 1);
+    QCOMPARE(m_ui->messages[0].text, common::kPathNotStorable);
+    QCOMPARE(m_ui->messages[0].title, QStringLiteral("エラー"));
+    QCOMPARE(m_exportFolder, QStringLiteral("/old"));
+    QCOMPARE(fileBytes("IRO.vdx"), QByteArray("/old                "));
+    QVERIFY(w.isVisible());
 }
 
 void tst_Filedir::cancelKeepsTheFile()
@@ -206,11 +242,13 @@ void tst_Filedir::browsePicksAFolder()
     QCOMPARE(w.chosenFolder(), QDir::toNativeSeparators(QDir::current().filePath("exports")));
 }
 
-void tst_Filedir::otherRecordsSurvive()
+void tst_Filedir::shorterFolderReplacesALongOne()
 {
-    writeBytes("IRO.vdx", QByteArray("/old                ") + "tail");
-    QVERIFY(writeFolderSetting("IRO.vdx", "/new"));
-    QCOMPARE(fileBytes("IRO.vdx"), QByteArray("/new                ") + "tail");
+    // The rest of a long folder must not come back under a shorter one that begins it.
+    QVERIFY(writeFolderSetting("IRO.vdx", "/home/reader/veridan/data/exports"));
+    QVERIFY(writeFolderSetting("IRO.vdx", "/home/reader"));
+    QCOMPARE(fileBytes("IRO.vdx"), QByteArray("/home/reader        "));
+    QCOMPARE(readFolderSetting("IRO.vdx").folder, QStringLiteral("/home/reader"));
 }
 
 QTEST_MAIN(tst_Filedir)

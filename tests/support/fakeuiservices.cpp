@@ -25,6 +25,12 @@ QString FakeUiServices::ask(QWidget *, const QString &prompt, const QString &tit
     return answers.isEmpty() ? QString() : answers.takeFirst();
 }
 
+bool FakeUiServices::confirm(QWidget *, const QString &text, const QString &title)
+{
+    confirmQuestions.append({text, title});
+    return !confirmations.isEmpty() && confirmations.takeFirst();
+}
+
 void FakeUiServices::beep()
 {
     ++beeps;
@@ -47,6 +53,8 @@ void FakeUiServices::clear()
     answers.clear();
     messages.clear();
     questions.clear();
+    confirmations.clear();
+    confirmQuestions.clear();
     beeps = 0;
     clipboard.clear();
     clipboardWrites = 0;

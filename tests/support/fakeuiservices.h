@@ -31,6 +31,7 @@ public:
     void message(QWidget *parent, const QString &text, const QString &title, Icon icon) override;
     QString ask(QWidget *parent, const QString &prompt, const QString &title,
                 const QString &initial) override;
+    bool confirm(QWidget *parent, const QString &text, const QString &title) override;
     void beep() override;
     void setClipboardText(const QString &text) override;
     void endProgram() override;
@@ -38,6 +39,10 @@ public:
     // Answers given to the next questions, in order; an exhausted queue answers
     // empty (Cancel).
     QStringList answers;
+
+    // Answers to the next yes-or-no questions; an exhausted queue answers no.
+    QList<bool> confirmations;
+    QList<Question> confirmQuestions;
 
     QList<Message> messages;
     QList<Question> questions;

@@ -150,15 +150,22 @@ void tst_SuiteSearch::books()
     const Result r = run({command, term});
     QCOMPARE(r.status, 0);
     QStringList expected;
+    // The command makes the book texts in memory, as the programs make their files.
+    const auto text = [](const char *source, const char *target, biography::GeneratedText::From from) {
+        return biography::prepareGeneratedText({source, target, from}).text;
+    };
     if (command == "anecdotes") {
         std::vector<biography::AnecdoteHit> hits;
-        biography::anecdoteSearch("korvan.lmo", term, hits);
+        biography::anecdoteSearchText(text("Korvan.krv", "korvan.lmo", biography::GeneratedText::From::TextCopy), term,
+                                      hits);
         for (const auto &h : hits)
             expected << h.title;
     } else {
         std::vector<biography::LineHit> hits;
         const bool doctrine = command == "doctrine";
-        biography::lineSearch(doctrine ? "rimdal.lmo" : "brelin.lmo", term, hits);
+        biography::lineSearchText(doctrine ? text("Halvenn教典.ran", "rimdal.lmo", biography::GeneratedText::From::Records)
+                                           : text("brelin2.ran", "brelin.lmo", biography::GeneratedText::From::Records),
+                                  term, hits);
         for (const auto &h : hits)
             expected << (doctrine ? biography::doctrineListItem(h, biography::doctrineChapters(), true)
                                   : biography::biographyListItem(h, biography::biographyChapters()));

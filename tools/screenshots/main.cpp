@@ -46,6 +46,7 @@ public:
         QTextStream(stdout) << "message: " << text << "\n";
     }
     QString ask(QWidget *, const QString &, const QString &, const QString &) override { return QString(); }
+    bool confirm(QWidget *, const QString &, const QString &) override { return false; }
     void beep() override {}
     void setClipboardText(const QString &) override {}
     void endProgram() override {}
@@ -197,8 +198,11 @@ void grabDirections()
     window.findChild<QAction *>(QStringLiteral("START1"))->trigger();
     auto *box = window.findChild<QLineEdit *>(QStringLiteral("Text3"));
     box->setText(QStringLiteral("普請の伺い"));
-    window.runSearch();
-    window.clickEntry(0);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(box, &enter);
+    auto *hits = window.findChild<QListWidget *>(QStringLiteral("List1"));
+    if (hits->count() > 0)
+        Q_EMIT hits->itemClicked(hits->item(0));
     save(&window, QStringLiteral("pellor4_2-search"));
     window.findChild<QAction *>(QStringLiteral("touroku"))->trigger();
     window.findChild<QAction *>(QStringLiteral("t_hyojii"))->trigger();

@@ -207,26 +207,24 @@ int directionsCommand(Context &c, const QString &term)
     return print(c, lines, int(hits.size()));
 }
 
-// The text file of a book, made as the program's start-up makes it.
-bool prepareBook(const QString &records, const QString &text)
+// The text a book program searches, made in memory as its start-up would
+// make the file: nothing is written into the folder searched.
+std::optional<QByteArray> bookText(const QString &source, const QString &target, biography::GeneratedText::From from)
 {
-    const QString ran = common::dataFilePath(records);
-    const QString lmo = common::dataFilePath(text);
-    if (biography::isBookFileTooShort(ran))
-        return false;
-    return QFileInfo::exists(lmo) || biography::generateBookText(ran, lmo);
+    const auto prepared = biography::prepareGeneratedText({common::dataFilePath(source), common::dataFilePath(target), from});
+    return prepared.refused ? std::nullopt : std::optional<QByteArray>(prepared.text);
 }
 
 int bookCommand(Context &c, const QString &which, const QString &term)
 {
     const QString refused = QStringLiteral("エラーです　起動できません");
     if (which == QLatin1String("anecdotes")) {
-        const QString lmo = common::dataFilePath(QStringLiteral("korvan.lmo"));
-        if (!QFileInfo::exists(lmo)
-            && !biography::copyTextFile(common::dataFilePath(QStringLiteral("Korvan.krv")), lmo))
+        const auto text = bookText(QStringLiteral("Korvan.krv"), QStringLiteral("korvan.lmo"),
+                                   biography::GeneratedText::From::TextCopy);
+        if (!text)
             return message(c, refused, 2);
         std::vector<biography::AnecdoteHit> hits;
-        const auto outcome = biography::anecdoteSearch(lmo, term, hits);
+        const auto outcome = biography::anecdoteSearchText(*text, term, hits);
         if (outcome == biography::SearchOutcome::Failed)
             return message(c, QStringLiteral("該当件数が多すぎます"), 2);
         if (outcome == biography::SearchOutcome::NothingFound)
@@ -237,11 +235,13 @@ int bookCommand(Context &c, const QString &which, const QString &term)
         return print(c, lines, int(hits.size()));
     }
     const bool doctrine = which == QLatin1String("doctrine");
-    const QString text = doctrine ? QStringLiteral("rimdal.lmo") : QStringLiteral("brelin.lmo");
-    if (!prepareBook(doctrine ? QStringLiteral("Halvenn教典.ran") : QStringLiteral("brelin2.ran"), text))
+    const auto text = bookText(doctrine ? QStringLiteral("Halvenn教典.ran") : QStringLiteral("brelin2.ran"),
+                               doctrine ? QStringLiteral("rimdal.lmo") : QStringLiteral("brelin.lmo"),
+                               biography::GeneratedText::From::Records);
+    if (!text)
         return message(c, refused, 2);
     std::vector<biography::LineHit> hits;
-    const auto outcome = biography::lineSearch(common::dataFilePath(text), term, hits);
+    const auto outcome = biography::lineSearchText(*text, term, hits);
     if (outcome == biography::SearchOutcome::Failed)
         return message(c, QStringLiteral("該当件数が多すぎます"), 2);
     if (outcome == biography::SearchOutcome::NothingFound)

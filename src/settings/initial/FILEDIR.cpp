@@ -4,7 +4,10 @@
 #include "folderlist.h"
 
 #include "colors.h"
+#include "menus.h"
 #include "fonts.h"
+#include "messages.h"
+#include "rowchoice.h"
 #include "twips.h"
 #include "uiservices.h"
 
@@ -20,7 +23,6 @@
 namespace settings::initial {
 
 namespace {
-const QString kDeviceNotReady = QStringLiteral("デバイスが用意されていません");
 
 QLabel *label(QWidget *parent, const char *name, const QString &text, int left, int top, int width = 0,
               int height = 0, bool border = false)
@@ -42,13 +44,18 @@ QLabel *label(QWidget *parent, const char *name, const QString &text, int left, 
 }
 } // namespace
 
-FILEDIR::FILEDIR(const QString &settingsPath, QString &exportFolder, QString &editorPath, QAction *opener,
-                 QWidget *parent)
-    : QMainWindow(parent)
+FILEDIR::FILEDIR(const QString &settingsPath, QAction *opener, QWidget *host)
+    : QMainWindow(host)
     , m_settingsPath(settingsPath)
-    , m_exportFolder(exportFolder)
-    , m_editorPath(editorPath)
     , m_opener(opener)
+{
+    createControls();
+    createMenus();
+    connectControls();
+    opening();
+}
+
+void FILEDIR::createControls()
 {
     setObjectName(QStringLiteral("FILEDIR"));
     setWindowTitle(QStringLiteral("初期設定"));
@@ -88,36 +95,39 @@ FILEDIR::FILEDIR(const QString &settingsPath, QString &exportFolder, QString &ed
     File1->setObjectName(QStringLiteral("File1"));
     common::setGeometryTwips(File1, 4200, 3720, 3015, 1290);
     label(central, "Label4", QStringLiteral(" 例：ワードパッド (*:\\WINDOWS\\WRITE.EXE) "), 4200, 5400, 3495, 400);
-
-    QMenuBar *bar = menuBar();
-    QAction *ok = bar->addAction(QStringLiteral("登録(&A)"));
-    ok->setObjectName(QStringLiteral("SET_OK"));
-    QAction *cancel = bar->addAction(QStringLiteral("ｷｬﾝｾﾙ(&C)"));
-    cancel->setObjectName(QStringLiteral("CANSEL"));
-    connect(ok, &QAction::triggered, this, &FILEDIR::save);
-    connect(cancel, &QAction::triggered, this, &QWidget::close);
-
     for (const auto &drive : drives()) {
         SelectDrive->addItem(drive.first, drive.second);
         Drive1->addItem(drive.first, drive.second);
     }
+}
+
+void FILEDIR::createMenus()
+{
+    connect(common::addCommand(menuBar(), "SET_OK", QStringLiteral("登録(&A)")), &QAction::triggered, this, &FILEDIR::save);
+    connect(common::addCommand(menuBar(), "CANSEL", QStringLiteral("ｷｬﾝｾﾙ(&C)")), &QAction::triggered, this, &QWidget::close);
+}
+
+void FILEDIR::connectControls()
+{
     const auto driveChosen = [this](QComboBox *box, FolderList *list) {
         const QString root = box->currentData().toString();
         if (!isDriveReady(root)) {
-            common::ui().message(this, kDeviceNotReady, QStringLiteral("エラー"), common::UiServices::Icon::None);
+            common::ui().message(this, common::kDeviceNotReady, common::kErrorTitle, common::UiServices::Icon::None);
             return;
         }
         list->setPath(root);
     };
     connect(SelectDrive, &QComboBox::activated, this, [=, this] { driveChosen(SelectDrive, SelectDir); });
     connect(Drive1, &QComboBox::activated, this, [=, this] { driveChosen(Drive1, Dir1); });
-    connect(SelectDir, &FolderList::pathChanged, Label6, &QLabel::setText);
-    connect(SelectDir, &FolderList::folderChosen, Label6, &QLabel::setText);
+    connect(SelectDir, &FolderList::pathChanged, this, &FILEDIR::chooseFolder);
+    connect(SelectDir, &FolderList::folderChosen, this, &FILEDIR::chooseFolder);
     connect(Dir1, &FolderList::pathChanged, this, &FILEDIR::showPrograms);
     connect(Dir1, &FolderList::folderChosen, this, &FILEDIR::showPrograms);
-    connect(File1, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { chooseEditorFile(item->text()); });
+    common::onRowChosen(File1, [this](int row) { chooseEditorFile(File1->item(row)->text()); });
+}
 
-    // Opening.
+void FILEDIR::opening()
+{
     common::setOuterGeometryTwips(this, 0, 0, 8085, 6735);
     setFixedSize(size());
     const QSize screen = common::screenSizeTwips();
@@ -126,23 +136,31 @@ FILEDIR::FILEDIR(const QString &settingsPath, QString &exportFolder, QString &ed
         m_opener->setEnabled(false);
     Label3->clear();
     const auto stored = readEditorSettings(m_settingsPath);
-    bool ok2 = stored.has_value();
+    bool ready = stored.has_value();
     if (stored) {
-        m_exportFolder = stored->exportFolder;
-        m_editorPath = stored->editorPath;
-        ok2 = QDir(m_exportFolder).exists();
-        if (ok2)
-            SelectDir->setPath(m_exportFolder);
-        const QString editorFolder = QFileInfo(m_editorPath).absolutePath();
-        if (QDir(editorFolder).exists())
+        m_chosen = *stored;
+        const auto driveList = drives();
+        ready = QDir(m_chosen.exportFolder).exists() && !m_chosen.exportFolder.isEmpty();
+        if (ready) {
+            SelectDrive->setCurrentIndex(driveIndexOf(driveList, m_chosen.exportFolder));
+            SelectDir->setPath(m_chosen.exportFolder);
+        }
+        // The editor's folder is the path up to its last separator; a path
+        // without one names no folder.
+        const qsizetype separator = QDir::fromNativeSeparators(m_chosen.editorPath).lastIndexOf(u'/');
+        const QString editorFolder = separator < 0 ? QString() : m_chosen.editorPath.left(qMax<qsizetype>(separator, 1));
+        if (!editorFolder.isEmpty() && QDir(editorFolder).exists()) {
+            Drive1->setCurrentIndex(driveIndexOf(driveList, editorFolder));
             Dir1->setPath(editorFolder);
-        else
-            ok2 = false;
-        Label3->setText(m_editorPath);
-        Label6->setText(m_exportFolder);
+        } else {
+            ready = false;
+        }
+        Label3->setText(m_chosen.editorPath);
+        Label6->setText(m_chosen.exportFolder);
+        m_chosen = *stored; // the lists' change events must not replace the stored values
     }
-    if (!ok2)
-        common::ui().message(this, kDeviceNotReady, QStringLiteral("エラー"), common::UiServices::Icon::None);
+    if (!ready)
+        common::ui().message(this, common::kDeviceNotReady, common::kErrorTitle, common::UiServices::Icon::None);
 }
 
 FILEDIR::~FILEDIR()
@@ -151,14 +169,10 @@ FILEDIR::~FILEDIR()
         m_opener->setEnabled(true);
 }
 
-QString FILEDIR::chosenFolder() const
+void FILEDIR::chooseFolder(const QString &folder)
 {
-    return Label6->text();
-}
-
-QString FILEDIR::chosenEditor() const
-{
-    return Label3->text();
+    m_chosen.exportFolder = folder;
+    Label6->setText(folder);
 }
 
 void FILEDIR::showPrograms(const QString &folder)
@@ -177,18 +191,24 @@ void FILEDIR::showPrograms(const QString &folder)
 
 void FILEDIR::chooseEditorFile(const QString &name)
 {
-    Label3->setText(QDir::toNativeSeparators(QDir(Dir1->path()).filePath(name)));
+    m_chosen.editorPath = QDir::toNativeSeparators(QDir(Dir1->path()).filePath(name));
+    Label3->setText(m_chosen.editorPath);
 }
 
 void FILEDIR::save()
 {
-    const EditorSettings chosen{Label6->text(), Label3->text()};
-    if (!writeEditorSettings(m_settingsPath, chosen)) {
-        common::ui().message(this, QStringLiteral("エラー"), QStringLiteral("エラー"), common::UiServices::Icon::None);
+    if (!isStorable(m_chosen)) {
+        common::ui().message(this, common::kPathNotStorable, common::kErrorTitle, common::UiServices::Icon::None);
         return;
     }
-    m_editorPath = chosen.editorPath;
-    m_exportFolder = chosen.exportFolder;
+    if (!writeEditorSettings(m_settingsPath, m_chosen)) {
+        common::ui().message(this, common::kErrorTitle, common::kErrorTitle, common::UiServices::Icon::None);
+        return;
+    }
+    // Chosen by the user on this machine: started without asking again.
+    if (isRunnableEditor(m_chosen.editorPath))
+        setEditorTrust(m_chosen.editorPath, true);
+    Q_EMIT saved(m_chosen);
     close();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editorsettings.h"
+
 #include <QMainWindow>
 #include <QPointer>
 
@@ -21,23 +23,31 @@ class FILEDIR : public QMainWindow
     Q_OBJECT
 
 public:
-    // `exportFolder` and `editorPath` are the program's values, replaced on save.
-    FILEDIR(const QString &settingsPath, QString &exportFolder, QString &editorPath, QAction *opener,
-            QWidget *parent = nullptr);
+    // Reads and writes the settings file at `settingsPath`; `opener` is
+    // disabled while the window is open. A window of `host` when one is given.
+    FILEDIR(const QString &settingsPath, QAction *opener, QWidget *host = nullptr);
     ~FILEDIR() override;
 
-    QString chosenFolder() const;
-    QString chosenEditor() const;
+    QString chosenFolder() const { return m_chosen.exportFolder; }
+    QString chosenEditor() const { return m_chosen.editorPath; }
     void chooseEditorFile(const QString &name);
     void save();
 
+Q_SIGNALS:
+    // The settings were written; the program takes them from here.
+    void saved(const settings::EditorSettings &settings);
+
 private:
+    void createControls();
+    void createMenus();
+    void connectControls();
+    void opening();
     void showPrograms(const QString &folder);
+    void chooseFolder(const QString &folder);
 
     QString m_settingsPath;
-    QString &m_exportFolder;
-    QString &m_editorPath;
     QPointer<QAction> m_opener;
+    EditorSettings m_chosen;
     QLabel *Label6 = nullptr;
     QLabel *Label3 = nullptr;
     QComboBox *SelectDrive = nullptr;

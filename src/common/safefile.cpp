@@ -1,0 +1,169 @@
+#include "safefile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace common {
+
+#ifdef Q_OS_UNIX
+
+namespace {
+
+QByteArray nativePath(const QString &path)
+{
+    return QFile::encodeName(path);
+}
+
+// write(2) until done; EFBIG (a full disk or a file-size limit) and every
+// other error end it.
+bool writeAll(int fd, QByteArrayView bytes)
+{
+    const char *data = bytes.data();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, data, size_t(qMin<qsizetype>(left, qsizetype(1) << 30)));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data += n;
+        left -= n;
+    }
+    return true;
+}
+
+} // namespace
+
+FileKind fileKindAt(const QString &path)
+{
+    struct stat st;
+    if (path.isEmpty() || ::lstat(nativePath(path).constData(), &st) != 0)
+        return FileKind::Missing;
+    if (S_ISLNK(st.st_mode))
+        return FileKind::Link;
+    return S_ISREG(st.st_mode) ? FileKind::Regular : FileKind::Other;
+}
+
+std::optional<QByteArray> readRegularFile(const QString &path, qint64 limit)
+{
+    if (path.isEmpty())
+        return std::nullopt;
+    // Non-blocking: opening a FIFO for reading would wait for a writer.
+    const int fd = ::open(nativePath(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    struct stat st;
+    std::optional<QByteArray> result;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= limit) {
+        QByteArray bytes;
+        bytes.resize(qsizetype(st.st_size));
+        qsizetype got = 0;
+        bool failed = false;
+        while (got < bytes.size()) {
+            const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                failed = true;
+                break;
+            }
+            if (n == 0)
+                break; // the file shrank while being read
+            got += n;
+        }
+        if (!failed) {
+            bytes.truncate(got);
+            result = std::move(bytes);
+        }
+    }
+    ::close(fd);
+    return result;
+}
+
+bool createNewFile(const QString &path, QByteArrayView bytes)
+{
+    const QByteArray native = nativePath(path);
+    const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    bool ok = writeAll(fd, bytes);
+    ok = (::close(fd) == 0) && ok;
+    if (!ok)
+        ::unlink(native.constData());
+    return ok;
+}
+
+#else
+
+FileKind fileKindAt(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.isSymLink())
+        return FileKind::Link;
+    if (!info.exists())
+        return FileKind::Missing;
+    return info.isFile() ? FileKind::Regular : FileKind::Other;
+}
+
+std::optional<QByteArray> readRegularFile(const QString &path, qint64 limit)
+{
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > limit)
+        return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes = file.read(limit);
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return bytes;
+}
+
+bool createNewFile(const QString &path, QByteArrayView bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return false;
+    const bool ok = file.write(bytes.data(), bytes.size()) == bytes.size() && file.flush();
+    file.close();
+    if (!ok)
+        file.remove();
+    return ok;
+}
+
+#endif
+
+bool isWritableName(const QString &path)
+{
+    const FileKind kind = fileKindAt(path);
+    return kind == FileKind::Missing || kind == FileKind::Regular;
+}
+
+bool replaceFile(const QString &path, QByteArrayView bytes)
+{
+    if (path.isEmpty() || !isWritableName(path))
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    // QSaveFile::commit() can report success when the last buffered write
+    // failed (a full disk): flush and check first.
+    if (file.write(bytes.data(), bytes.size()) != bytes.size() || !file.flush()
+        || file.error() != QFileDevice::NoError) {
+        file.cancelWriting();
+        file.commit();
+        return false;
+    }
+    return file.commit();
+}
+
+} // namespace common

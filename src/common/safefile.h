@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+#include <optional>
+
+namespace common {
+
+// Size limits of the files the programs read. A data file larger than its
+// limit is treated like an unreadable one: it never exhausts memory.
+constexpr qint64 kTextFileLimit = qint64(256) << 20;     // manuals, glossary, books, settings
+constexpr qint64 kCorpusFileLimit = qint64(4) << 30;     // the directions corpus and its narrowing files
+constexpr qint64 kRecordFileLimit = qint64(64) << 20;    // fixed-length record files
+
+// What stands at a path, without following a link at the name itself.
+enum class FileKind { Missing, Regular, Link, Other };
+FileKind fileKindAt(const QString &path);
+
+// Whether a program may replace or create the file at `path`: nothing there
+// yet, or a regular file (never a link, a folder or a special file).
+bool isWritableName(const QString &path);
+
+// The whole of a regular file (a link to one is followed). No value when the
+// file is missing, is not a regular file (a FIFO or a device is refused
+// without blocking), is larger than `limit` or cannot be read.
+std::optional<QByteArray> readRegularFile(const QString &path, qint64 limit = kTextFileLimit);
+
+// Replaces the file at `path` with `bytes`, whole or not at all: the data are
+// written to a new file beside it, flushed and checked, then renamed over the
+// old one. Refused for a name that is not isWritableName(); on any failure the
+// old file is left byte for byte.
+bool replaceFile(const QString &path, QByteArrayView bytes);
+
+// Creates `path` as a new file holding `bytes`; fails when anything, even a
+// dangling link, already has that name. A failed write removes the new file.
+bool createNewFile(const QString &path, QByteArrayView bytes);
+
+} // namespace common

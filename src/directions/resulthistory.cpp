@@ -1,0 +1,71 @@
+#include "resulthistory.h"
+
+namespace directions {
+
+bool ResultHistory::add(ResultSet set)
+{
+    if (count() >= kMaxSets)
+        return false;
+    m_sets.push_back(std::move(set));
+    m_position = count() - 1;
+    m_narrowed = -1;
+    return true;
+}
+
+const ResultSet *ResultHistory::shown() const
+{
+    return m_lastShown >= 0 && m_lastShown < count() ? &m_sets[size_t(m_lastShown)] : nullptr;
+}
+
+void ResultHistory::markShown()
+{
+    if (m_position < 0 || m_position >= count())
+        return;
+    if (m_narrowed != m_position)
+        m_narrowed = -1;
+    m_lastShown = m_position;
+    m_viewOpen = false;
+}
+
+void ResultHistory::leaveForView()
+{
+    if (m_sets.empty())
+        return;
+    m_position = m_lastShown + 1;
+    m_viewOpen = true;
+}
+
+bool ResultHistory::back()
+{
+    if (!canGoBack())
+        return false;
+    --m_position;
+    return true;
+}
+
+bool ResultHistory::forward()
+{
+    if (!canGoForward())
+        return false;
+    ++m_position;
+    return true;
+}
+
+bool ResultHistory::removeHit(int index)
+{
+    if (!shown())
+        return false;
+    std::vector<Entry> &hits = m_sets[size_t(m_lastShown)].hits;
+    if (index < 0 || index >= int(hits.size()))
+        return false;
+    hits.erase(hits.begin() + index);
+    m_narrowed = -1;
+    return true;
+}
+
+void ResultHistory::startNarrowing()
+{
+    m_narrowed = m_lastShown;
+}
+
+} // namespace directions
