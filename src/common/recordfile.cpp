@@ -95,13 +95,22 @@ RecordFile::RecordFile(const QString &path, int recordLength)
 
 RecordFile::~RecordFile() = default;
 
+namespace {
+bool g_createMissing = true;
+} // namespace
+
+void RecordFile::setCreateMissingFiles(bool create)
+{
+    g_createMissing = create;
+}
+
 bool RecordFile::open(Mode mode, qint64 limit)
 {
     const QString path = m_file->fileName();
     switch (fileKindAt(path)) {
     case FileKind::Missing:
         // Never through a dangling link: the new file is made at this name.
-        if (!createNewFile(path, {}))
+        if (!g_createMissing || !createNewFile(path, {}))
             return false;
         break;
     case FileKind::Link:

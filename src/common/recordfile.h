@@ -65,8 +65,9 @@ public:
     RecordFile(const RecordFile &) = delete;
     RecordFile &operator=(const RecordFile &) = delete;
 
-    // A missing file is created empty. False for a link (when writing) or a
-    // special file at the name, and for a file larger than `limit` bytes.
+    // A missing file is created empty (unless creation is switched off for
+    // the process). False for a link (when writing) or a special file at the
+    // name, and for a file larger than `limit` bytes.
     bool open(Mode mode = Mode::Read, qint64 limit = kRecordFileLimit);
     bool isOpen() const;
     int recordLength() const { return m_recordLength; }
@@ -75,6 +76,8 @@ public:
 
     // Record numbers below 1 are no records: the result is not valid.
     Record read(qint64 number) const;
+    // A process that only reads (the command-line search) creates no files.
+    static void setCreateMissingFiles(bool create);
     bool write(qint64 number, QByteArrayView bytes);
 
 private:

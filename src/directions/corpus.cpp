@@ -1,9 +1,9 @@
 #include "corpus.h"
 
 #include "cp932.h"
+#include "safefile.h"
 #include "textfile.h"
 
-#include <QFile>
 
 namespace directions {
 
@@ -92,13 +92,12 @@ SearchResult searchCorpusBytes(const QByteArray &bytes, const QString &term, std
 
 SearchResult searchCorpus(const QString &path, const QString &term, std::vector<Entry> &hits)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const auto bytes = common::readRegularFile(path, common::kCorpusFileLimit);
+    if (!bytes) {
         hits.clear();
         return SearchResult::Failed;
     }
-    const QByteArray bytes = file.readAll();
-    return searchCorpusBytes(bytes, term, hits);
+    return searchCorpusBytes(*bytes, term, hits);
 }
 
 } // namespace directions

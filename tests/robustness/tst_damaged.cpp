@@ -35,12 +35,23 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 #include <functional>
 #include <memory>
 
 namespace {
 
-enum class Damage { Missing, Empty, TornRecords, RandomText, RandomRecords, LongLine, ManyLines, NoEnd };
+enum class Damage {
+    Missing, Empty, TornRecords, RandomText, RandomRecords, LongLine, ManyLines, NoEnd,
+    Fifos,       // a FIFO at every data file's name: opening one to read would wait for ever
+    DeviceLinks, // a link to /dev/zero at every name: reading one would never end
+    LinksOut,    // a link to a file outside the folder at every name, also at those the programs write
+};
+
+// Names the programs write into their folder: settings and generated files.
+const QStringList kWrittenFiles = {"IRO.vdx", "LUMO.DIR", "DIR.PEL", "brelin.lmo", "korvan.lmo", "rimdal.lmo",
+                                   "$$$.tmp"};
 
 const QStringList kTextFiles = {"KAISETSU.VDX", "wendik.jtn", "pellor.pel", "Korvan.krv", "tavlen.lmo",
                                 "vrdbk62.TXT", "tavlen1_2.txt", "pellor4_2.txt", "LUMO35.TXT", "rimdal22.TXT",
@@ -70,9 +81,32 @@ QByteArray randomBytes(int size, quint32 seed)
     return bytes;
 }
 
-void damage(QDir dir, Damage kind)
+void damage(QDir dir, Damage kind, const QDir &outside)
 {
+    const QStringList files = dir.entryList(QDir::Files);
     switch (kind) {
+    case Damage::Fifos:
+        for (const QString &name : files) {
+            dir.remove(name);
+            ::mkfifo(QFile::encodeName(dir.filePath(name)).constData(), 0644);
+        }
+        break;
+    case Damage::DeviceLinks:
+        for (const QString &name : files) {
+            dir.remove(name);
+            QFile::link(QStringLiteral("/dev/zero"), dir.filePath(name));
+        }
+        break;
+    case Damage::LinksOut:
+        for (const QString &name : files) {
+            QFile::rename(dir.filePath(name), outside.filePath(name));
+            QFile::link(outside.filePath(name), dir.filePath(name));
+        }
+        for (const QString &name : kWrittenFiles) {
+            writeAll(outside.filePath(name), "decoy\r\n");
+            QFile::link(outside.filePath(name), dir.filePath(name));
+        }
+        break;
     case Damage::Missing:
         for (const QString &name : dir.entryList(QDir::Files))
             dir.remove(name);
@@ -197,6 +231,8 @@ void tst_Damaged::programs_data()
         {"torn records", Damage::TornRecords}, {"random text", Damage::RandomText},
         {"random records", Damage::RandomRecords}, {"long line", Damage::LongLine},
         {"many lines", Damage::ManyLines},    {"no end", Damage::NoEnd},
+        {"fifos", Damage::Fifos},             {"links to a device", Damage::DeviceLinks},
+        {"links out of the folder", Damage::LinksOut},
     };
     for (const auto &kind : kinds) {
         for (const char *program : {"wvrdbk62", "tavlen1_2", "pellor4_2", "Lumo35", "rimdal22", "wendik30", "jiten"})
@@ -209,9 +245,13 @@ void tst_Damaged::programs()
     QFETCH(Damage, kind);
     QFETCH(QString, program);
     QTemporaryDir dir;
+    QTemporaryDir outside;
     for (const QString &name : QDir(m_pristine.path()).entryList(QDir::Files))
         QFile::copy(QDir(m_pristine.path()).filePath(name), dir.filePath(name));
-    damage(QDir(dir.path()), kind);
+    damage(QDir(dir.path()), kind, QDir(outside.path()));
+    QMap<QString, QByteArray> before;
+    for (const QString &name : QDir(outside.path()).entryList(QDir::Files))
+        before.insert(name, readAll(outside.filePath(name)));
     const QString old = QDir::currentPath();
     QDir::setCurrent(dir.path());
     testsupport::FakeUiServices ui;
@@ -322,6 +362,12 @@ void tst_Damaged::programs()
         }
     }
     QDir::setCurrent(old);
+    // Nothing was written through a link.
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        QVERIFY2(readAll(outside.filePath(it.key())) == it.value(), qPrintable(it.key()));
+    QStringList after = QDir(outside.path()).entryList(QDir::Files);
+    after.sort();
+    QCOMPARE(after, before.keys());
     // Whatever happened was reported through the program's own messages,
     // never under the hourglass.
     for (const auto &m : ui.messages) {

@@ -8,6 +8,9 @@
 
 #include "demofolder.h"
 
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -29,6 +32,10 @@ private Q_SLOTS:
     void directions();
     void usageErrors_data();
     void usageErrors();
+    void termAfterDoubleDash();
+    void missingDataIsAFailureAndNothingIsWritten_data();
+    void missingDataIsAFailureAndNothingIsWritten();
+    void failedOutputIsAFailure();
 
 private:
     struct Result
@@ -219,6 +226,48 @@ void tst_SuiteSearch::usageErrors()
     const Result r = run(args);
     QCOMPARE(r.status, 2);
     QVERIFY(!r.error.isEmpty());
+}
+
+void tst_SuiteSearch::termAfterDoubleDash()
+{
+    // A term that looks like an option is searched, not refused.
+    QCOMPARE(run({"directions", "--", "--何か"}).status, 1);
+    QCOMPARE(run({"glossary", "--", "--何か"}).status, 1);
+    QCOMPARE(run({"verses", "--rendering", "kana", "--", "--x"}).status, 1);
+    QCOMPARE(run({"directions", "--何か"}).status, 2);
+}
+
+void tst_SuiteSearch::missingDataIsAFailureAndNothingIsWritten_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::newRow("glossary") << QStringList{"glossary", "光"};
+    QTest::newRow("verses") << QStringList{"verses", "--rendering", "kana", "こころ"};
+    QTest::newRow("range") << QStringList{"verses", "--range", "1", "1", "1", "3"};
+    QTest::newRow("directions") << QStringList{"directions", "普請"};
+    QTest::newRow("biography") << QStringList{"biography", "旅"};
+    QTest::newRow("anecdotes") << QStringList{"anecdotes", "旅"};
+    QTest::newRow("doctrine") << QStringList{"doctrine", "感謝"};
+}
+
+void tst_SuiteSearch::missingDataIsAFailureAndNothingIsWritten()
+{
+    QFETCH(QStringList, args);
+    QTemporaryDir empty;
+    const Result r = run(QStringList{"--dir", empty.path()} + args);
+    QCOMPARE(r.status, 2);
+    QVERIFY(!r.error.isEmpty());
+    QCOMPARE(QDir(empty.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+}
+
+void tst_SuiteSearch::failedOutputIsAFailure()
+{
+    if (!QFile::exists("/dev/full"))
+        QSKIP("no /dev/full here");
+    QProcess p;
+    p.setStandardOutputFile("/dev/full");
+    p.start(QStringLiteral(SUITE_SEARCH_BINARY), {"--dir", m_data->path(), "glossary", "光"});
+    QVERIFY(p.waitForFinished());
+    QCOMPARE(p.exitCode(), 2);
 }
 
 QTEST_GUILESS_MAIN(tst_SuiteSearch)

@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QTextStream>
 
+#include <cstdio>
+
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
@@ -12,5 +14,13 @@ int main(int argc, char *argv[])
     QTextStream err(stderr);
     out.setEncoding(QStringConverter::Utf8);
     err.setEncoding(QStringConverter::Utf8);
-    return suitesearch::run(app.arguments().mid(1), out, err);
+    const int status = suitesearch::run(app.arguments().mid(1), out, err);
+    out.flush();
+    // Output that never arrived is no success (a full disk, a closed pipe).
+    if (out.status() != QTextStream::Ok || std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        err << "suite-search: writing the output failed\n";
+        err.flush();
+        return 2;
+    }
+    return status;
 }

@@ -1,0 +1,393 @@
+// Every file the programs write lands whole or not at all, in the folder it
+// belongs in: a full disk leaves the old file byte for byte and gets the
+// command's failure message, an empty export folder is no folder, temporary
+// files are the program's own.
+
+#include "biography/KORVANMAIN.h"
+#include "biography/bookwindow.h"
+#include "doctrine/KORVANMAIN.h"
+#include "pellor_main.h"
+#include "verseindex/VRDYOG.h"
+#include "verseindex/program.h"
+
+#include "FILEDIR.h"
+#include "editorsettings.h"
+#include "foldersetting.h"
+#include "initial/FILEDIR.h"
+
+#include "cp932.h"
+#include "datafolder.h"
+#include "demodata.h"
+#include "fakeuiservices.h"
+#include "widgetdriver.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+#include <memory>
+
+namespace {
+
+// A disk that takes `bytes` bytes a file and no more, for this process: what
+// a full disk does to every write, without needing one.
+class FullDisk
+{
+public:
+    explicit FullDisk(rlim_t bytes = 16)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &m_old); }
+    FullDisk(const FullDisk &) = delete;
+    FullDisk &operator=(const FullDisk &) = delete;
+
+private:
+    rlimit m_old{};
+};
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+template <class T>
+T *child(QObject *w, const char *name)
+{
+    return w->findChild<T *>(QString::fromLatin1(name));
+}
+
+void trigger(QObject *w, const char *name)
+{
+    child<QAction>(w, name)->trigger();
+}
+
+} // namespace
+
+class tst_Writes : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void fullDisk_data();
+    void fullDisk();
+    void generatedFileIsMadeAgain_data();
+    void generatedFileIsMadeAgain();
+    void emptyExportFolder_data();
+    void emptyExportFolder();
+    void twoCopiesNarrowTheSameTerm();
+    void closingRemovesOnlyOwnWorkFiles();
+    void fileNamesFoundWhateverTheirCase();
+
+private:
+    QString out(const QString &name) const { return QDir(m_out).filePath(name); }
+    void pellorSearch(directions::pellor_main &w, const QString &term);
+
+    QTemporaryDir m_pristine;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_out;
+    QString m_oldDir;
+    std::unique_ptr<testsupport::FakeUiServices> m_ui;
+};
+
+void tst_Writes::initTestCase()
+{
+    QString error;
+    QVERIFY2(demodata::generate({m_pristine.path(), 1, 7}, &error), qPrintable(error));
+}
+
+void tst_Writes::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    for (const QString &name : QDir(m_pristine.path()).entryList(QDir::Files))
+        QVERIFY(QFile::copy(QDir(m_pristine.path()).filePath(name), m_dir->filePath(name)));
+    m_out = m_dir->filePath("out");
+    QVERIFY(QDir().mkpath(m_out));
+    m_oldDir = QDir::currentPath();
+    QDir::setCurrent(m_dir->path());
+    QVERIFY(settings::writeFolderSetting("IRO.vdx", m_out));
+    QVERIFY(settings::writeFolderSetting("LUMO.DIR", m_out));
+    QVERIFY(settings::writeEditorSettings("DIR.PEL", {m_out, "/no/editor"}));
+    m_ui = std::make_unique<testsupport::FakeUiServices>();
+}
+
+void tst_Writes::cleanup()
+{
+    m_ui.reset();
+    QDir::setCurrent(m_oldDir);
+    m_dir.reset();
+}
+
+void tst_Writes::pellorSearch(directions::pellor_main &w, const QString &term)
+{
+    trigger(&w, "START1");
+    testsupport::enterText(child<QLineEdit>(&w, "Text3"), term);
+    QCOMPARE(w.history().count(), 1);
+}
+
+void tst_Writes::fullDisk_data()
+{
+    QTest::addColumn<QString>("file");    // whose old bytes must stay (relative to the data folder)
+    QTest::addColumn<QString>("message"); // the command's failure message
+    const QString disk = QStringLiteral("ディスクが用意されていません");
+    QTest::newRow("folder setting of wvrdbk62") << "IRO.vdx" << "設定されたﾃﾞｨﾚｸﾄﾘが見つかりません";
+    QTest::newRow("folder setting of Lumo35") << "LUMO.DIR" << "設定されたホルダーが見つかりません";
+    QTest::newRow("initial settings") << "DIR.PEL" << "エラー";
+    QTest::newRow("term search export") << "out/KOKORO4.TXT" << "設定されたﾄﾞﾗｲﾌﾞ、ﾃﾞｨﾚｸﾄﾘが用意されていません";
+    QTest::newRow("registration") << "伺い.pld" << disk;
+    QTest::newRow("export of all entries") << "out/伺い.TXT" << disk;
+    QTest::newRow("export of one entry") << "out/伺い1.TXT" << disk;
+    QTest::newRow("export of list lines") << "out/伺いW.TXT" << disk;
+    QTest::newRow("one-page view") << "" << "検索されていないか表示量が多すぎます";
+    QTest::newRow("narrowing") << "" << "検索エラーです";
+    QTest::newRow("anecdote export") << "out/旅人.TXT" << disk;
+}
+
+void tst_Writes::fullDisk()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, message);
+    // Settings files keep what init() wrote; exports get something to lose.
+    const QByteArray old = QFile::exists(file) ? bytesOf(file) : QByteArray("old bytes that must stay\r\n");
+    if (!file.isEmpty())
+        writeBytes(file, old);
+    const QString row = QString::fromLatin1(QTest::currentDataTag());
+    if (row.startsWith("folder setting")) {
+        QString exportFolder;
+        settings::FILEDIR w(file == "IRO.vdx" ? settings::FiledirVariant::verseIndex()
+                                              : settings::FiledirVariant::biography(),
+                            exportFolder);
+        child<QLineEdit>(&w, "Text1")->setText(out("another folder"));
+        FullDisk full;
+        w.confirm();
+    } else if (row == "initial settings") {
+        settings::initial::FILEDIR w(common::dataFilePath("DIR.PEL"), nullptr);
+        FullDisk full;
+        w.save();
+    } else if (row == "term search export") {
+        verseindex::Program p;
+        p.module.set_kanji_numerals();
+        p.module.set_verse_serial();
+        p.module.export_folder = m_out;
+        verseindex::VRDYOG w(p, nullptr);
+        trigger(&w, "K_ROMAJI");
+        testsupport::enterText(child<QLineEdit>(&w, "Text1"), "kokoro");
+        trigger(&w, "H_EIGO");
+        FullDisk full;
+        trigger(&w, "Y_FILEKAKIDASHI");
+    } else if (row == "anecdote export") {
+        biography::KORVANMAIN w;
+        QVERIFY(w.isStarted());
+        trigger(&w, "SERCH");
+        testsupport::enterText(child<QLineEdit>(&w, "Text1"), QStringLiteral("旅人"));
+        QVERIFY(!w.anecdoteHits().empty());
+        FullDisk full;
+        trigger(&w, "KAKIDASI");
+    } else {
+        directions::pellor_main w;
+        pellorSearch(w, QStringLiteral("伺い"));
+        if (row == "export of one entry")
+            testsupport::clickRow(child<QListWidget>(&w, "List1"), 0);
+        FullDisk full;
+        if (row == "registration")
+            trigger(&w, "touroku");
+        else if (row == "one-page view")
+            trigger(&w, "ITIRAN");
+        else if (row == "narrowing")
+            child<QPushButton>(&w, "Command1")->click();
+        else
+            trigger(&w, row == "export of list lines" ? "kakidasi_w" : "kakidasi");
+        if (row == "narrowing") {
+            // Narrowing stays off: the next search reads the corpus again.
+            QVERIFY(!w.history().narrowing());
+            QCOMPARE(child<QLineEdit>(&w, "Text3")->text(), QStringLiteral("伺い"));
+            const int messages = int(m_ui->messages.size());
+            testsupport::enterText(child<QLineEdit>(&w, "Text3"), QStringLiteral("普請"));
+            QCOMPARE(int(m_ui->messages.size()), messages);
+            QCOMPARE(w.history().count(), 2);
+        }
+    }
+    QVERIFY(!m_ui->messages.isEmpty());
+    QCOMPARE(m_ui->messages.last().text, message);
+    for (const auto &m : std::as_const(m_ui->messages))
+        QVERIFY2(!m.text.contains(QStringLiteral("しました")), qPrintable(m.text)); // no success after a failure
+    if (!file.isEmpty())
+        QCOMPARE(bytesOf(file), old);
+}
+
+void tst_Writes::generatedFileIsMadeAgain_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("biography text") << "Lumo35" << "brelin.lmo";
+    QTest::newRow("anecdote text") << "Lumo35" << "korvan.lmo";
+    QTest::newRow("doctrine text") << "rimdal22" << "rimdal.lmo";
+}
+
+void tst_Writes::generatedFileIsMadeAgain()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, file);
+    const auto start = [&] {
+        std::unique_ptr<biography::BookWindow> w;
+        if (program == "Lumo35")
+            w = std::make_unique<biography::KORVANMAIN>();
+        else
+            w = std::make_unique<doctrine::KORVANMAIN>();
+        return w->isStarted();
+    };
+    QVERIFY(start());
+    const QByteArray made = bytesOf(file);
+    QVERIFY(made.size() > 100);
+    // A start on a full disk left the file cut short (an older version made it empty).
+    writeBytes(file, QByteArray());
+    {
+        FullDisk full;
+        QVERIFY(!start());
+    }
+    QCOMPARE(m_ui->messages.last().text, QStringLiteral("エラーです　起動できません"));
+    QCOMPARE(bytesOf(file), QByteArray());
+    // The next start makes it again from its source.
+    QVERIFY(start());
+    QCOMPARE(bytesOf(file), made);
+}
+
+void tst_Writes::emptyExportFolder_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("rootFile"); // what an export into the root would be named
+    QTest::newRow("wvrdbk62") << "wvrdbk62" << "KOKORO1.TXT";
+    QTest::newRow("Lumo35") << "Lumo35" << "旅人.TXT";
+    QTest::newRow("pellor4_2") << "pellor4_2" << "伺い.TXT";
+}
+
+void tst_Writes::emptyExportFolder()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, rootFile);
+    const QString inRoot = QDir::rootPath() + rootFile;
+    QVERIFY2(!QFile::exists(inRoot), "left over from an earlier run");
+    writeBytes("IRO.vdx", QByteArray(20, ' '));
+    writeBytes("LUMO.DIR", QByteArray());
+    writeBytes("DIR.PEL", "\"\",\"\"\r\n");
+    QString expected;
+    if (program == "wvrdbk62") {
+        verseindex::Program p;
+        p.module.set_kanji_numerals();
+        p.module.set_verse_serial();
+        p.module.read_export_folder();
+        verseindex::VRDYOG w(p, nullptr);
+        trigger(&w, "K_ROMAJI");
+        testsupport::enterText(child<QLineEdit>(&w, "Text1"), "kokoro");
+        trigger(&w, "Y_FILEKAKIDASHI");
+        expected = QStringLiteral("設定されたﾄﾞﾗｲﾌﾞ、ﾃﾞｨﾚｸﾄﾘが用意されていません");
+    } else if (program == "Lumo35") {
+        biography::KORVANMAIN w;
+        QCOMPARE(w.exportFolder(), QString());
+        trigger(&w, "SERCH");
+        testsupport::enterText(child<QLineEdit>(&w, "Text1"), QStringLiteral("旅人"));
+        trigger(&w, "KAKIDASI");
+        expected = QStringLiteral("ディスクが用意されていません");
+    } else {
+        directions::pellor_main w;
+        pellorSearch(w, QStringLiteral("伺い"));
+        trigger(&w, "kakidasi");
+        expected = QStringLiteral("ディスクが用意されていません");
+    }
+    QCOMPARE(m_ui->messages.last().text, expected);
+    QVERIFY(!QFile::exists(inRoot));
+    QVERIFY(!QFile::exists(m_dir->filePath(rootFile)));
+}
+
+void tst_Writes::twoCopiesNarrowTheSameTerm()
+{
+    directions::pellor_main a;
+    directions::pellor_main b;
+    pellorSearch(a, QStringLiteral("伺い"));
+    pellorSearch(b, QStringLiteral("伺い"));
+    child<QPushButton>(&a, "Command1")->click();
+    child<QPushButton>(&b, "Command1")->click();
+    QVERIFY(a.history().narrowing() && b.history().narrowing());
+    // Each copy narrows in a file of its own, and closing one removes only its own.
+    QCOMPARE(QDir().entryList({QStringLiteral("伺い-narrowing*.tmp")}, QDir::Files).size(), 2);
+    QCOMPARE(QDir().entryList({QStringLiteral("$$$*.tmp")}, QDir::Files).size(), 2);
+    b.close();
+    QCOMPARE(QDir().entryList({QStringLiteral("伺い-narrowing*.tmp")}, QDir::Files).size(), 1);
+    testsupport::enterText(child<QLineEdit>(&a, "Text3"), QStringLiteral("普請"));
+    QVERIFY(m_ui->messages.isEmpty());
+    QCOMPARE(a.history().count(), 2);
+    QVERIFY(a.history().at(1).hits.size() <= a.history().at(0).hits.size());
+}
+
+void tst_Writes::closingRemovesOnlyOwnWorkFiles()
+{
+    // A user's files that look like work files are neither written nor removed.
+    writeBytes("伺い.tmp", "the user's own\r\n");
+    writeBytes("$$$.tmp", "the user's own too\r\n");
+    {
+        directions::pellor_main w;
+        w.show();
+        pellorSearch(w, QStringLiteral("伺い"));
+        child<QPushButton>(&w, "Command1")->click();
+        trigger(&w, "ITIRAN");
+        QVERIFY(QDir().entryList({"*.tmp"}, QDir::Files).size() >= 5);
+        w.close(); // the title-bar close box
+        QCOMPARE(QDir().entryList({"*.tmp"}, QDir::Files), (QStringList{"$$$.tmp", "伺い.tmp"}));
+    }
+    QCOMPARE(bytesOf("伺い.tmp"), QByteArray("the user's own\r\n"));
+    QCOMPARE(bytesOf("$$$.tmp"), QByteArray("the user's own too\r\n"));
+}
+
+void tst_Writes::fileNamesFoundWhateverTheirCase()
+{
+    QFile::remove("DIR.PEL");
+    QVERIFY(settings::writeEditorSettings("dir.pel", {m_out, "/no/editor"}));
+    writeBytes("UP.PLD", common::cp932::encode(QStringLiteral("【上の指図】\r\n二行目\r\n\r\n本文の行\r\n\r\n/\r\n\r\n")));
+    directions::pellor_main w;
+    QVERIFY(!QFile::exists("DIR.PEL"));
+    pellorSearch(w, QStringLiteral("伺い"));
+    trigger(&w, "kakidasi");
+    QVERIFY(QFile::exists(out(QStringLiteral("伺い.TXT")))); // the folder of dir.pel
+    trigger(&w, "t_hyojii");
+    auto *files = child<QListWidget>(&w, "File2");
+    QCOMPARE(files->count(), 1);
+    testsupport::clickRow(files, 0);
+    QCOMPARE(child<QListWidget>(&w, "List1")->count(), 1);
+    m_ui->messages.clear();
+    trigger(&w, "ITIRAN");
+    QVERIFY(m_ui->messages.isEmpty());
+    QVERIFY(child<QPlainTextEdit>(&w, "RichTextBox1")->toPlainText().contains(QStringLiteral("本文の行")));
+    {
+        settings::initial::FILEDIR settingsWindow(common::dataFilePath("DIR.PEL"), nullptr);
+        settingsWindow.save();
+    }
+    QVERIFY(QFile::exists("dir.pel"));
+    QVERIFY(!QFile::exists("DIR.PEL"));
+}
+
+QTEST_MAIN(tst_Writes)
+#include "tst_writes.moc"
