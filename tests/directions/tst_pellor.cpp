@@ -48,6 +48,11 @@ private Q_SLOTS:
     void editorHandOver();
     void onePageKeepsTheNarrowing();
     void exitRemovesOwnTempFiles();
+    void views_data();
+    void views();
+    void commandsInAnotherViewUseTheSetShownLast();
+    void keyboardChoosesTheRow_data();
+    void keyboardChoosesTheRow();
 
 private:
     template <class T>
@@ -141,6 +146,7 @@ void tst_Pellor::noHits()
     QCOMPARE(m_ui->messages.size(), 1);
     QCOMPARE(m_ui->messages[0].text, QStringLiteral("該当するものがありません"));
     QCOMPARE(m_ui->messages[0].title, QStringLiteral("検索"));
+    QCOMPARE(m_ui->messages[0].icon, common::UiServices::Icon::Warning);
     QCOMPARE(m_window->history().count(), 1);
     QCOMPARE(child<QListWidget>("List1")->count(), 3);
 }
@@ -391,6 +397,153 @@ void tst_Pellor::exitRemovesOwnTempFiles()
     QVERIFY(!QFile::exists("春-narrowing.tmp"));
     QVERIFY(!QFile::exists("$$$.tmp"));
     QVERIFY(QFile::exists("other.tmp"));
+}
+
+void tst_Pellor::views_data()
+{
+    // Steps: "s:TERM" searches, "c:N" clicks row N of List1, "f:N" row N of File2,
+    // "n" narrows, other words trigger the command of that name.
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QStringList>("visible");
+    QTest::addColumn<QStringList>("on");  // enabled and visible commands
+    QTest::addColumn<QStringList>("off"); // disabled commands
+    QTest::newRow("title") << "" << QStringList{"Image1", "Label4"}
+                           << QStringList{"SETUMEI", "t_hyojii", "I_HYOUJI", "START1"}
+                           << QStringList{"FILE1", "taiki", "modoru", "susumu"};
+    QTest::newRow("search view") << "START1" << QStringList{"Text3", "List1", "Text1", "Image2"}
+                                 << QStringList{"ITIRAN", "SETUMEI", "t_hyojii", "taiki", "touroku"}
+                                 << QStringList{"FILE1"};
+    QTest::newRow("set") << "START1 s:春" << QStringList{"Text3", "Command1", "Label1", "List1", "Text1", "Image2"}
+                         << QStringList{"ITIRAN", "FILE1", "SETUMEI", "START1", "I_HYOUJI", "DIRCTR1", "kakidasi",
+                                        "kakidasi_w", "touroku"}
+                         << QStringList{"CLIP1", "CUTTO", "delete1", "modoru", "susumu"};
+    QTest::newRow("set, clicked") << "START1 s:春 c:1" << QStringList{"Text3", "Command1", "Label1", "List1", "Text1", "Image2"}
+                                  << QStringList{"CLIP1", "CUTTO", "delete1", "FILE1"} << QStringList{};
+    QTest::newRow("narrowing") << "START1 s:春 n" << QStringList{"Text3", "Label1", "List1", "Text1", "Image2"}
+                               << QStringList{} << QStringList{};
+    QTest::newRow("narrowing, paging away") << "START1 s:春 s:本文 n modoru"
+                                            << QStringList{"Text3", "Command1", "Label1", "List1", "Text1", "Image2"}
+                                            << QStringList{"susumu"} << QStringList{"modoru"};
+    QTest::newRow("manual") << "START1 s:春 SETUMEI" << QStringList{"List2"}
+                            << QStringList{"taiki", "ITIRAN", "t_hyojii", "modoru"}
+                            << QStringList{"FILE1", "SETUMEI", "susumu"};
+    QTest::newRow("registered list") << "START1 s:春 touroku t_hyojii" << QStringList{"File2"}
+                                     << QStringList{"START1", "I_HYOUJI", "DIRCTR1", "SETUMEI", "taiki", "t_hyojii", "modoru"}
+                                     << QStringList{"FILE1", "susumu"};
+    QTest::newRow("registered file") << "START1 s:春 touroku t_hyojii f:0"
+                                     << QStringList{"Label1", "Label3", "List1", "Text1", "Image2"}
+                                     << QStringList{"ITIRAN", "FILE1", "SETUMEI", "I_HYOUJI", "DIRCTR1", "kakidasi", "kakidasi_w"}
+                                     << QStringList{"CLIP1", "CUTTO", "delete1"};
+    QTest::newRow("one page") << "START1 s:春 ITIRAN" << QStringList{"Label3", "RichTextBox1"}
+                              << QStringList{"taiki", "SETUMEI", "modoru"} << QStringList{"FILE1", "ITIRAN", "susumu"};
+    QTest::newRow("editor refused") << "START1 s:春 EDITER" << QStringList{"Image1"}
+                                    << QStringList{"SETUMEI", "taiki", "ITIRAN", "EDITER", "FILE1", "modoru"}
+                                    << QStringList{"susumu"};
+    QTest::newRow("back from another view") << "START1 s:春 s:十二 SETUMEI modoru"
+                                            << QStringList{"Text3", "Label1", "List1", "Text1", "Image2"}
+                                            << QStringList{"modoru", "touroku"} << QStringList{"susumu"};
+    QTest::newRow("back from the registered list") << "START1 s:春 touroku t_hyojii modoru"
+                                                   << QStringList{"Text3", "Command1", "Label1", "List1", "Text1", "Image2"}
+                                                   << QStringList{"touroku", "FILE1"} << QStringList{"modoru", "susumu"};
+}
+
+void tst_Pellor::views()
+{
+    QFETCH(QString, steps);
+    QFETCH(QStringList, visible);
+    QFETCH(QStringList, on);
+    QFETCH(QStringList, off);
+    for (const QString &step : steps.split(' ', Qt::SkipEmptyParts)) {
+        if (step.startsWith("s:"))
+            search(step.mid(2));
+        else if (step.startsWith("c:"))
+            click(child<QListWidget>("List1"), step.mid(2).toInt());
+        else if (step.startsWith("f:"))
+            click(child<QListWidget>("File2"), step.mid(2).toInt());
+        else if (step == "n")
+            child<QPushButton>("Command1")->click();
+        else
+            trigger(qPrintable(step));
+    }
+    for (const char *name : {"Text3", "Command1", "Label1", "Label3", "List1", "Text1", "Image2", "List2", "File2",
+                             "RichTextBox1", "Image1", "Label4"})
+        QVERIFY2(child<QWidget>(name)->isVisible() == visible.contains(QLatin1String(name)), name);
+    for (const QString &name : on) {
+        auto *a = child<QAction>(qPrintable(name));
+        QVERIFY2(a->isEnabled() && a->isVisible(), qPrintable(name));
+    }
+    for (const QString &name : off)
+        QVERIFY2(!enabled(qPrintable(name)), qPrintable(name));
+}
+
+void tst_Pellor::commandsInAnotherViewUseTheSetShownLast()
+{
+    trigger("START1");
+    search("春");
+    search("本文");
+    search("十二");
+    trigger("modoru");
+    trigger("modoru");
+    trigger("SETUMEI");
+    trigger("ITIRAN");
+    QCOMPARE(child<QLabel>("Label3")->text(), QStringLiteral("春"));
+    QCOMPARE(child<QPlainTextEdit>("RichTextBox1")->toPlainText().count(QStringLiteral("【")), 3);
+    QVERIFY(m_ui->messages.isEmpty());
+    // With one set: search, manual, one-page.
+    m_window.reset();
+    m_window = std::make_unique<pellor_main>();
+    m_window->show();
+    trigger("START1");
+    search("十二");
+    trigger("SETUMEI");
+    trigger("ITIRAN");
+    QVERIFY(m_ui->messages.isEmpty());
+    QCOMPARE(child<QLabel>("Label3")->text(), QStringLiteral("十二"));
+    // ...and ▲ leads back to the set.
+    QVERIFY(enabled("modoru"));
+    trigger("modoru");
+    QCOMPARE(child<QListWidget>("List1")->count(), 1);
+}
+
+void tst_Pellor::keyboardChoosesTheRow_data()
+{
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<int>("row");
+    QTest::newRow("down twice") << QList<int>{Qt::Key_Down, Qt::Key_Down} << 2;
+    QTest::newRow("end") << QList<int>{Qt::Key_End} << 11;
+    QTest::newRow("end, page up") << QList<int>{Qt::Key_End, Qt::Key_PageUp} << -2;
+    QTest::newRow("down, home") << QList<int>{Qt::Key_Down, Qt::Key_Home} << 0;
+}
+
+// The row moved to by the keyboard is the row shown, and the one the
+// commands act on.
+void tst_Pellor::keyboardChoosesTheRow()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(int, row);
+    QTemporaryDir out;
+    settings::writeEditorSettings("DIR.PEL", {out.path(), "/no/editor"});
+    trigger("START1");
+    search("月例");
+    auto *list = child<QListWidget>("List1");
+    click(list, 0);
+    for (int key : keys)
+        QTest::keyClick(list, Qt::Key(key));
+    if (row < 0)
+        row = list->currentRow();
+    QCOMPARE(list->currentRow(), row);
+    auto *text = child<QPlainTextEdit>("Text1");
+    const QString shown = text->toPlainText();
+    QVERIFY(shown.startsWith(QStringLiteral("【") + list->item(row)->text().section(QStringLiteral(" 《"), 0, 0)));
+    trigger("kakidasi");
+    const auto written = common::readTextLines(out.path() + sep() + QStringLiteral("月例%1.TXT").arg(row + 1));
+    QVERIFY(written.has_value());
+    QCOMPARE(written->value(0), shown.section(QLatin1Char('\n'), 0, 0));
+    trigger("delete1");
+    QCOMPARE(list->count(), 11);
+    QVERIFY(!m_window->history().shown()->hits.empty());
+    for (const Entry &e : m_window->history().shown()->hits)
+        QVERIFY(!e.bodyText.startsWith(shown.section(QLatin1Char('\n'), 0, 0)));
 }
 
 QTEST_MAIN(tst_Pellor)
