@@ -10,10 +10,10 @@ namespace common {
 // shown or hidden. Commands not named keep their state.
 struct CommandState
 {
-    QList<QAction *> enable;
-    QList<QAction *> disable;
-    QList<QAction *> show;
-    QList<QAction *> hide;
+    QList<QAction *> enable = {};
+    QList<QAction *> disable = {};
+    QList<QAction *> show = {};
+    QList<QAction *> hide = {};
 };
 
 void applyCommands(const CommandState &state);

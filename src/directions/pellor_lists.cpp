@@ -1,0 +1,190 @@
+#include "pellor_main.h"
+
+#include "pellortexts.h"
+#include "listfiles.h"
+#include "editorsettings.h"
+#include "busycursor.h"
+#include "commandstate.h"
+#include "datafolder.h"
+#include "filenames.h"
+#include "focusedtext.h"
+#include "messages.h"
+#include "safefile.h"
+#include "textbox.h"
+#include "textfile.h"
+#include "titleplate.h"
+#include "twips.h"
+#include "typedtext.h"
+#include "uiservices.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QTime>
+
+namespace directions {
+
+using namespace texts;
+
+namespace {
+
+const QString kNoEditor = QStringLiteral("エディターが登録されてないか　検索が行われていません");
+} // namespace
+
+void pellor_main::registerSet()
+{
+    if (m_shown != Shown::ResultSet || shownEntries().empty())
+        return common::ui().beep();
+    const QString name = shownName();
+    if (common::isOnlyBlanks(name))
+        return error(QStringLiteral("用語を入力してください"));
+    common::BusyCursor busy;
+    const QString fileName = name + QStringLiteral(".pld");
+    const bool written = common::isSafeFileName(fileName)
+        && common::replaceFile(common::dataFilePath(fileName, m_startDir), encoded(registeredText(shownEntries())));
+    busy.release();
+    if (!written)
+        return error(kDiskNotReady);
+    common::ui().message(this, m_startFolder + QStringLiteral("　に (") + fileName + QStringLiteral(" )として登録しました"),
+                         QStringLiteral("ﾌｧｲﾙ登録"), common::UiServices::Icon::Warning);
+}
+
+void pellor_main::removeHit()
+{
+    if (m_shown != Shown::ResultSet || !m_history.removeHit(m_clicked))
+        return;
+    hyoji();
+}
+
+void pellor_main::copyText()
+{
+    if (shownEntries().empty())
+        return common::ui().beep();
+    common::ui().setClipboardText(QString());
+    const QString text = common::boxText(Text1);
+    if (text.isEmpty())
+        return common::ui().beep();
+    common::ui().setClipboardText(text);
+    common::ui().message(this, common::kCopiedToClipboard, QStringLiteral("ｸﾘｯﾌﾟﾎﾞｰﾄﾞ"), common::UiServices::Icon::Warning);
+}
+
+void pellor_main::copyPart()
+{
+    if (shownEntries().empty() || Text1->toPlainText().isEmpty())
+        return common::ui().beep();
+    common::ui().setClipboardText(QString());
+    const auto selection = common::focusedSelection(this);
+    if (!selection || selection->isEmpty())
+        return error(QStringLiteral("下段の本文をカーソルで反転してください"));
+    common::ui().setClipboardText(*selection);
+    common::ui().message(this, common::kCopiedToClipboard, QStringLiteral("部分ｸﾘｯﾌﾟﾎﾞｰﾄﾞ"), common::UiServices::Icon::None);
+}
+
+void pellor_main::writeExportFile(const QString &name, const QString &text, const QString &joiner)
+{
+    common::BusyCursor busy;
+    // DIR.PEL is read again by every export, the editor with it.
+    const auto stored = settings::readEditorSettings(settingsPath());
+    if (stored) {
+        m_exportFolder = stored->exportFolder;
+        m_editorPath = stored->editorPath;
+    }
+    const QString folder = exportFolderForFiles(m_exportFolder);
+    const QString fileName = name + QStringLiteral(".TXT");
+    // An empty folder is no folder: never the root of the file system.
+    const bool written = stored && !common::isOnlyBlanks(m_exportFolder) && common::isSafeFileName(fileName)
+        && common::replaceFile(folder + QDir::separator() + fileName, encoded(text));
+    busy.release();
+    if (!written)
+        return error(kDiskNotReady);
+    common::ui().message(this, folder + joiner + fileName + QStringLiteral(" )として書き出ししました"),
+                         QStringLiteral("ﾌｧｲﾙ書出"), common::UiServices::Icon::Warning);
+}
+
+void pellor_main::exportEntries()
+{
+    if (shownEntries().empty())
+        return common::ui().beep();
+    const QString text = common::boxText(Text1);
+    if (text.isEmpty()) // zenbu_kakidasi: every entry
+        return writeExportFile(shownName(), allExportText(shownEntries()), QStringLiteral("　に ("));
+    writeExportFile(shownName() + QString::number(m_clicked + 1), singleExportText(text), QStringLiteral(" に( "));
+}
+
+void pellor_main::exportListLines()
+{
+    if (shownEntries().empty())
+        return common::ui().beep();
+    const QString name = common::isOnlyBlanks(shownName()) ? QTime::currentTime().toString(QStringLiteral("HHmmss"))
+                                                           : shownName();
+    writeExportFile(name + QStringLiteral("W"), listLinesExportText(shownEntries()), QStringLiteral(" に( "));
+}
+
+std::optional<QString> pellor_main::fileOfShownList()
+{
+    if (m_shown == Shown::RegisteredFile)
+        return m_registeredPath;
+    common::BusyCursor busy;
+    return m_work->write(shownName(), encoded(allExportText(shownEntries())));
+}
+
+void pellor_main::onePage()
+{
+    if (shownEntries().empty())
+        return error(kNotSearched);
+    const QSize screen = common::screenSizeTwips();
+    common::setGeometryTwips(RichTextBox1, 360, 500, screen.width() - 700, screen.height() - 1500);
+    applyView(View::OnePage);
+    RichTextBox1->raise();
+    RichTextBox1->clear();
+    Label3->setText(shownName());
+    Label3->move(common::twipsToPixels(360), Label3->y());
+    leaveSets();
+    const auto file = fileOfShownList();
+    const auto lines = file ? common::readTextLines(*file) : std::nullopt;
+    if (!lines) {
+        error(QStringLiteral("検索されていないか表示量が多すぎます"));
+        FILE1->setEnabled(true);
+        return;
+    }
+    common::showText(RichTextBox1, lines->join(common::kCrLf));
+}
+
+bool pellor_main::editorAccepted()
+{
+    if (!settings::isRunnableEditor(m_editorPath))
+        return false;
+    switch (settings::editorTrust(m_editorPath)) {
+    case settings::EditorTrust::Accepted:
+        return true;
+    case settings::EditorTrust::Refused:
+        return false;
+    case settings::EditorTrust::Unknown:
+        break;
+    }
+    const bool accepted = common::ui().confirm(this, QStringLiteral("このエディタを起動しますか\r") + m_editorPath,
+                                               QStringLiteral("Editer"));
+    settings::setEditorTrust(m_editorPath, accepted);
+    return accepted;
+}
+
+void pellor_main::editor()
+{
+    if (shownEntries().empty())
+        return error(kNotSearched);
+    const QSize screen = common::screenSizeTwips();
+    common::setGeometryTwips(Image1, (screen.width() - 5790) / 2, (screen.height() - 4305) / 2 - 500, 5790, 4305);
+    applyView(View::Editor);
+    leaveSets();
+    // The editor gets the file as one argument, without a shell between.
+    const auto file = editorAccepted() ? fileOfShownList() : std::nullopt;
+    if (!file || !QProcess::startDetached(m_editorPath, {QDir::toNativeSeparators(*file)})) {
+        error(kNoEditor);
+        FILE1->setEnabled(true);
+    }
+}
+
+} // namespace directions

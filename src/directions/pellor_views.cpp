@@ -1,0 +1,310 @@
+#include "pellor_main.h"
+
+#include "pellortexts.h"
+#include "listfiles.h"
+#include "editorsettings.h"
+#include "initial/FILEDIR.h"
+#include "panesplitter.h"
+#include "blanks.h"
+#include "busycursor.h"
+#include "commandstate.h"
+#include "datafolder.h"
+#include "manuallist.h"
+#include "singlewindow.h"
+#include "textbox.h"
+#include "titleplate.h"
+#include "twips.h"
+#include "typedtext.h"
+#include "uiservices.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace directions {
+
+using namespace texts;
+
+// Each view shows only its own controls; the commands it names change, the
+// others keep their state.
+void pellor_main::applyView(View view)
+{
+    struct ViewState
+    {
+        QList<QWidget *> shown;
+        common::CommandState commands;
+    };
+    const QList<QAction *> copies = {CLIP1, CUTTO, delete1};
+    ViewState s;
+    switch (view) {
+    case View::Title:
+        s = {{Image1, Label4}, {.enable = {SETUMEI, t_hyojii, I_HYOUJI, START1}, .disable = {FILE1, taiki}}};
+        break;
+    case View::Search:
+        s = {{List1, Text1, Text3, Image2},
+             {.enable = {ITIRAN, SETUMEI, t_hyojii, taiki}, .disable = {FILE1}, .show = {touroku}}};
+        break;
+    case View::Set:
+        s = {{List1, Text1, Text3, Image2, Label1},
+             {.enable = {ITIRAN, FILE1, SETUMEI, START1, I_HYOUJI, DIRCTR1}, .disable = copies, .show = {touroku}}};
+        break;
+    case View::Manual:
+        s = {{}, {.enable = {taiki, ITIRAN, t_hyojii}, .disable = {FILE1}}};
+        break;
+    case View::Settings:
+        s = {{}, {.enable = {SETUMEI, ITIRAN, EDITER, taiki}, .disable = {FILE1, CLIP1, CUTTO, kakidasi, kakidasi_w}}};
+        break;
+    case View::RegisteredList:
+        s = {{File2},
+             {.enable = {START1, I_HYOUJI, DIRCTR1, SETUMEI, taiki, t_hyojii}, .disable = {FILE1}, .hide = {touroku}}};
+        break;
+    case View::RegisteredFile:
+        s = {{List1, Text1, Image2, Label1},
+             {.enable = {ITIRAN, FILE1, SETUMEI, I_HYOUJI, DIRCTR1}, .disable = copies + QList<QAction *>{kakidasi, kakidasi_w}}};
+        break;
+    case View::OnePage:
+        s = {{RichTextBox1, Label3}, {.enable = {taiki, SETUMEI}, .disable = {FILE1, ITIRAN}}};
+        break;
+    case View::Editor:
+        s = {{Image1}, {.enable = {SETUMEI, taiki, ITIRAN, EDITER}, .disable = {FILE1}}};
+        break;
+    }
+    const QList<QWidget *> all = {Text3, Command1, Label1, Label3, List1, Text1, Image2, Picture1, List2, File2,
+                                  RichTextBox1, Image1, Label4};
+    for (QWidget *w : all)
+        w->setVisible(s.shown.contains(w));
+    common::applyCommands(s.commands);
+}
+
+void pellor_main::updatePaging()
+{
+    modoru->setEnabled(m_history.canGoBack());
+    susumu->setEnabled(m_history.canGoForward());
+}
+
+void pellor_main::leaveSets()
+{
+    m_history.leaveForView();
+    updatePaging();
+}
+
+void pellor_main::titleView()
+{
+    const QSize screen = common::screenSizeTwips();
+    const int left = (screen.width() - 5790) / 2;
+    const int top = (screen.height() - 4305) / 2 - 500;
+    common::setGeometryTwips(Image1, left, top, 5790, 4305);
+    common::setGeometryTwips(Label4, left, top + 4305 + 100, 5790, 300);
+    applyView(View::Title);
+    Label3->clear();
+    leaveSets();
+}
+
+void pellor_main::searchView()
+{
+    applyView(View::Search);
+    List1->clear();
+    Text1->clear();
+    Text3->clear();
+    Text3->setFocus();
+    Label1->clear();
+    m_history.stopNarrowing();
+    m_splitter->reset();
+}
+
+void pellor_main::runSearch()
+{
+    const QString term = common::typedTerm(Text3->text());
+    if (term.isEmpty() || common::isOnlyBlanks(term))
+        return;
+    std::vector<Entry> hits;
+    SearchResult result;
+    {
+        common::BusyCursor busy;
+        const QString source = m_history.narrowing() && m_work->files().contains(m_narrowingFile)
+            ? m_narrowingFile
+            : common::dataFilePath(kCorpus, m_startDir);
+        result = searchCorpus(source, term, hits);
+    }
+    if (result == SearchResult::NothingFound) {
+        common::ui().message(this, QStringLiteral("該当するものがありません"), QStringLiteral("検索"),
+                             common::UiServices::Icon::Warning);
+        return;
+    }
+    if (result == SearchResult::Failed || !m_history.add({term, std::move(hits)}))
+        return error(kSearchError); // the history holds 101 sets at most
+    hyoji();
+}
+
+void pellor_main::hyoji()
+{
+    if (m_history.position() >= m_history.count())
+        return;
+    m_history.markShown();
+    const ResultSet &set = *m_history.shown();
+    const int count = int(set.hits.size());
+    applyView(View::Set);
+    Command1->setVisible(count > 1 && !m_history.narrowing());
+    kakidasi->setEnabled(count > 0);
+    kakidasi_w->setEnabled(count > 0);
+    m_shown = Shown::ResultSet;
+    m_clicked = -1;
+
+    const QSize screen = common::screenSizeTwips();
+    if (count < 4) {
+        m_splitter->placeUpper(1100);
+    } else if (count <= 10) {
+        // Measured from the window's height in this band.
+        const int window = common::outerSizeTwips(this).height();
+        m_splitter->placeUpper(count <= 7 ? 2100 : 3200, 1100 + screen.height() - window);
+    } else {
+        m_splitter->placeUpper((screen.height() - 700) / 2);
+    }
+    List1->clear();
+    Text1->clear();
+    Label1->setText(QStringLiteral(" %1件").arg(count));
+    Label1->adjustSize();
+    Text3->setText(m_history.narrowing() ? QString() : set.term);
+    updatePaging();
+    common::BusyCursor busy;
+    for (const Entry &e : set.hits)
+        List1->addItem(e.listLine);
+}
+
+const std::vector<Entry> &pellor_main::shownEntries() const
+{
+    static const std::vector<Entry> none;
+    if (m_shown == Shown::RegisteredFile)
+        return m_registered;
+    return m_history.shown() ? m_history.shown()->hits : none;
+}
+
+QString pellor_main::shownName() const
+{
+    if (m_shown == Shown::RegisteredFile)
+        return m_registeredName;
+    return m_history.shown() ? m_history.shown()->term : QString();
+}
+
+void pellor_main::clickEntry(int row)
+{
+    const std::vector<Entry> &entries = shownEntries();
+    if (row < 0 || row >= int(entries.size()))
+        return;
+    common::showText(Text1, entries[size_t(row)].bodyText);
+    m_clicked = row;
+    common::enableCommands({CLIP1, CUTTO, FILE1}, true);
+    delete1->setEnabled(m_shown == Shown::ResultSet);
+    const QString term = common::trimBlanks(Text3->text());
+    const qsizetype at = term.isEmpty() ? -1 : entries[size_t(row)].bodyText.indexOf(term);
+    if (at >= 0)
+        common::selectInBox(Text1, at, term.size());
+}
+
+void pellor_main::narrow()
+{
+    if (!m_history.shown() || m_shown != Shown::ResultSet)
+        return;
+    Text3->clear();
+    // A file of its own: the one-page view and the editor hand-over write
+    // name.tmp, which must not replace the hits being narrowed.
+    const auto file = m_work->write(shownName() + QStringLiteral("-narrowing"),
+                                    encoded(narrowingText(m_history.shown()->hits)));
+    if (!file) {
+        Text3->setText(shownName());
+        return error(kSearchError);
+    }
+    m_narrowingFile = *file;
+    m_history.startNarrowing();
+    Command1->hide();
+    Text3->setFocus();
+}
+
+void pellor_main::previousSet()
+{
+    if (m_history.back())
+        hyoji();
+}
+
+void pellor_main::nextSet()
+{
+    if (m_history.forward())
+        hyoji();
+}
+
+void pellor_main::manualView()
+{
+    applyView(View::Manual);
+    leaveSets();
+    const QSize screen = common::screenSizeTwips();
+    if (common::showManual(this, List2, common::dataFilePath(kManual, m_startDir),
+                           QRect(360, 270, screen.width() - 700, screen.height() - 1220),
+                           QStringLiteral("pellor4_2.txt　がありません")))
+        SETUMEI->setEnabled(false);
+}
+
+void pellor_main::settingsView()
+{
+    applyView(View::Settings);
+    leaveSets();
+    common::showOnce(m_settingsWindow, [this] {
+        auto *window = new settings::initial::FILEDIR(settingsPath(), DIRCTR1, this);
+        connect(window, &settings::initial::FILEDIR::saved, this, [this](const settings::EditorSettings &s) {
+            m_exportFolder = s.exportFolder;
+            m_editorPath = s.editorPath;
+        });
+        return window;
+    });
+}
+
+void pellor_main::registeredListView()
+{
+    File2->clear();
+    File2->addItems(m_startDir.entryList({QStringLiteral("*.pld")}, QDir::Files, QDir::Name));
+    const QSize screen = common::screenSizeTwips();
+    const int width = 4500, height = 4000;
+    common::setGeometryTwips(File2, (screen.width() - width) / 2, (screen.height() - height) / 2 - 500, width, height);
+    applyView(View::RegisteredList);
+    leaveSets();
+}
+
+void pellor_main::touroku_hyoji(int row)
+{
+    if (row < 0 || row >= File2->count())
+        return;
+    const QString fileName = File2->item(row)->text(); // as found on disk, whatever its case
+    applyView(View::RegisteredFile);
+    m_splitter->reset();
+    Label1->clear();
+    List1->clear();
+    Text1->clear();
+    m_registered.clear();
+    m_shown = Shown::RegisteredFile;
+    m_clicked = -1;
+    common::BusyCursor busy;
+    const QString path = m_startDir.filePath(fileName);
+    const auto records = readRegistered(path);
+    if (!records || records->empty()) {
+        busy.release();
+        error(kNotSearched);
+        FILE1->setEnabled(false);
+        return;
+    }
+    m_registeredName = fileName.left(fileName.size() - 4);
+    m_registeredPath = path;
+    m_registered = *records;
+    busy.release();
+    common::enableCommands({kakidasi, kakidasi_w, FILE1}, true);
+    Label1->setText(QStringLiteral(" %1件").arg(m_registered.size()));
+    Label1->adjustSize();
+    Label3->setText(m_registeredName);
+    Label3->move(common::twipsToPixels(400), Label3->y());
+    Label3->show();
+    for (const Entry &e : m_registered)
+        List1->addItem(e.listLine);
+}
+
+} // namespace directions
