@@ -1,5 +1,7 @@
 #include "cp932.h"
 
+#include <QHash>
+
 #include <array>
 #include <memory>
 
@@ -61,6 +63,32 @@ const EncodeTable &encodeTable()
 {
     static const auto table = std::make_unique<EncodeTable>();
     return *table;
+}
+
+// The characters that have more than one double-byte form, with all of them.
+const QHash<char16_t, QList<quint16>> &doubleForms()
+{
+    static const QHash<char16_t, QList<quint16>> forms = [] {
+        QHash<char16_t, QList<quint16>> all;
+        for (unsigned lead = 0x81; lead <= 0xFC; ++lead) {
+            if (!isLeadByte(static_cast<unsigned char>(lead)))
+                continue;
+            for (unsigned trail = 0x40; trail <= 0xFC; ++trail) {
+                if (!isTrailByte(static_cast<unsigned char>(trail)))
+                    continue;
+                const char16_t u = doubleByte(static_cast<unsigned char>(lead), static_cast<unsigned char>(trail));
+                if (u != 0)
+                    all[u].append(static_cast<quint16>((lead << 8) | trail));
+            }
+        }
+        QHash<char16_t, QList<quint16>> twice;
+        for (auto it = all.cbegin(); it != all.cend(); ++it) {
+            if (it.value().size() > 1)
+                twice.insert(it.key(), it.value());
+        }
+        return twice;
+    }();
+    return forms;
 }
 
 } // namespace
@@ -142,6 +170,30 @@ int charLength(QByteArrayView bytes, qsizetype pos)
         && isTrailByte(static_cast<unsigned char>(bytes[pos + 1])))
         return 2;
     return 1;
+}
+
+std::optional<QList<QByteArray>> allForms(QStringView text, int most)
+{
+    QList<QByteArray> forms{QByteArray()};
+    const auto &twice = doubleForms();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const auto found = twice.constFind(text[i].unicode());
+        if (found == twice.cend()) {
+            const QByteArray one = encode(text.sliced(i, 1));
+            for (QByteArray &f : forms)
+                f += one;
+            continue;
+        }
+        if (forms.size() * found->size() > most)
+            return std::nullopt;
+        QList<QByteArray> grown;
+        for (const QByteArray &f : std::as_const(forms)) {
+            for (quint16 code : *found)
+                grown.append(f + char(code >> 8) + char(code & 0xFF));
+        }
+        forms = std::move(grown);
+    }
+    return forms;
 }
 
 QString fromTypedText(QStringView text)

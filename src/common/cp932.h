@@ -2,8 +2,11 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QList>
 #include <QString>
 #include <QStringView>
+
+#include <optional>
 
 // Conversion between the program's strings and Windows code page 932
 // (Shift-JIS with the NEC and IBM extensions), in which every data file is kept.
@@ -24,6 +27,12 @@ inline bool isLeadByte(unsigned char b)
 {
     return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
 }
+
+// Every byte form of `text`: code page 932 holds about 400 characters twice
+// (NEC and IBM extensions, the NEC forms of some JIS symbols), and text
+// written by different programs uses either. No value when the forms would
+// be more than `most`; a single, empty form when a character has none.
+std::optional<QList<QByteArray>> allForms(QStringView text, int most = 64);
 
 // Input methods on Linux and macOS produce JIS forms (〜 − ‖ — ¢ £ ¬) that CP932
 // text never holds; typed text is mapped to the CP932 forms before it is used.

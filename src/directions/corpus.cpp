@@ -29,6 +29,35 @@ bool containsOnBoundary(QByteArrayView hay, QByteArrayView needle)
     }
 }
 
+// Whether the record's bytes hold the term in any of its byte forms, as a
+// search over decoded text would find it.
+struct TermForms
+{
+    explicit TermForms(const QString &term)
+        : term(term)
+        , encodable(common::cp932::canEncode(term))
+        , forms(common::cp932::allForms(term))
+    {
+    }
+
+    bool foundIn(QByteArrayView record) const
+    {
+        if (!encodable)
+            return false; // a character without a CP932 form is in no record
+        if (!forms) // too many forms to try one by one
+            return common::cp932::decode(record).contains(term);
+        for (const QByteArray &form : *forms) {
+            if (containsOnBoundary(record, form))
+                return true;
+        }
+        return false;
+    }
+
+    QString term;
+    bool encodable;
+    std::optional<QList<QByteArray>> forms;
+};
+
 } // namespace
 
 QString listLineOf(const Record &r)
@@ -47,8 +76,7 @@ QString bodyTextOf(const Record &r)
 SearchResult searchCorpusBytes(const QByteArray &bytes, const QString &term, std::vector<Entry> &hits)
 {
     hits.clear();
-    bool encodable = true;
-    const QByteArray needle = common::cp932::encode(term, &encodable);
+    const TermForms needles(term);
     common::TextReader lines(bytes);
     std::vector<QByteArrayView> recordLines;
     QByteArray joined;
@@ -73,12 +101,10 @@ SearchResult searchCorpusBytes(const QByteArray &bytes, const QString &term, std
         }
         if (!ended)
             return SearchResult::Failed;
-        if (!encodable)
-            continue; // a character without a CP932 form is in no record
         joined.clear();
         for (QByteArrayView line : recordLines)
             joined.append(line);
-        if (!containsOnBoundary(joined, needle))
+        if (!needles.foundIn(joined))
             continue;
         if (int(hits.size()) >= kMaxHitsPerSet)
             return SearchResult::Failed;

@@ -25,6 +25,8 @@ private Q_SLOTS:
     void failures_data();
     void failures();
     void falseMatchAcrossCharacters();
+    void doubleByteForms_data();
+    void doubleByteForms();
     void capacity();
     void registeredRoundTrip();
     void narrowingFileIsACorpus();
@@ -114,6 +116,41 @@ void tst_Corpus::falseMatchAcrossCharacters()
     // across a character boundary.
     QCOMPARE(searchCorpusBytes(bytes, QStringLiteral("A@"), hits), SearchResult::NothingFound);
     QCOMPARE(searchCorpusBytes(bytes, QStringLiteral("ァ"), hits), SearchResult::Found);
+}
+
+void tst_Corpus::doubleByteForms_data()
+{
+    // Characters that code page 932 holds twice (or three times) are found in
+    // every form, as a search over decoded text finds them.
+    QTest::addColumn<QByteArray>("body"); // record body bytes
+    QTest::addColumn<QString>("term");
+    QTest::addColumn<bool>("found");
+    const QByteArray hashi = QByteArray::fromHex("8BB4"); // 橋
+    QTest::newRow("髙 as EE E0") << QByteArray::fromHex("EEE0") + hashi << QStringLiteral("髙橋") << true;
+    QTest::newRow("髙 as FB FC") << QByteArray::fromHex("FBFC") + hashi << QStringLiteral("髙橋") << true;
+    QTest::newRow("∵ as 87 9A") << QByteArray::fromHex("879A") << QStringLiteral("∵") << true;
+    QTest::newRow("∵ as 81 E6") << QByteArray::fromHex("81E6") << QStringLiteral("∵") << true;
+    QTest::newRow("∵ as FA 5B") << QByteArray::fromHex("FA5B") << QStringLiteral("∵") << true;
+    QTest::newRow("Ⅰ as 87 54") << QByteArray::fromHex("8754") << QStringLiteral("Ⅰ") << true;
+    QTest::newRow("Ⅰ as FA 4A") << QByteArray::fromHex("FA4A") << QStringLiteral("Ⅰ") << true;
+    QTest::newRow("￢ as EE F9") << QByteArray::fromHex("EEF9") << QStringLiteral("￢") << true;
+    QTest::newRow("mixed forms") << QByteArray::fromHex("EEE0FA4A879A") << QStringLiteral("髙Ⅰ∵") << true;
+    QTest::newRow("another character") << QByteArray::fromHex("8755") << QStringLiteral("Ⅰ") << false;
+    // A trail byte and the next lead byte never pass for a character.
+    QTest::newRow("across characters") << QByteArray::fromHex("82A0879A") << QStringLiteral("∵") << true;
+    QTest::newRow("form split over characters") << QByteArray::fromHex("8387") + "\x9A" << QStringLiteral("∵")
+                                                << false;
+}
+
+void tst_Corpus::doubleByteForms()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QString, term);
+    QFETCH(bool, found);
+    const QByteArray corpus = "first\r\nsecond\r\n" + body + "\r\n/\r\n";
+    std::vector<Entry> hits;
+    QCOMPARE(searchCorpusBytes(corpus, term, hits) == SearchResult::Found, found);
+    QCOMPARE(common::cp932::decode(body).contains(term), found);
 }
 
 void tst_Corpus::capacity()
