@@ -20,6 +20,7 @@
 #include "uiservices.h"
 #include "visibility.h"
 
+#include "rowchoice.h"
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
@@ -72,7 +73,7 @@ KORVANMAIN::KORVANMAIN(QWidget *parent)
                                                     {glossary::PaneSplitter::Reference::Window, 1100,
                                                      [](int h) { return (h - 700) / 2; }},
                                                     this);
-    connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { showAnecdote(List1->row(item)); });
+    common::onRowChosen(List1, [this](int row) { showAnecdote(row); });
 
     QMenuBar *bar = menuBar();
     connect(common::addCommand(bar, "brelinserch", QStringLiteral("Brelin検索(&G)")), &QAction::triggered, this,

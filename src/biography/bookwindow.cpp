@@ -13,6 +13,8 @@
 #include "twips.h"
 #include "uiservices.h"
 
+#include "typedtext.h"
+#include "rowchoice.h"
 #include <QAction>
 #include <QKeyEvent>
 #include <QLabel>
@@ -87,9 +89,9 @@ BookWindow::BookWindow(const Look &look, QWidget *parent)
                                                  [](int h) { return (h - 700) / 2; }},
                                                 this);
     m_book = new BookPane(List3, RichTextBox1, Command1, *look.chapters, common::dataFilePath(look.lmoFile), this);
-    connect(List3, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
+    common::onRowChosen(List3, [this](int row) {
         bookHitShown();
-        m_book->showHit(List3->row(item));
+        m_book->showHit(row);
     });
     connect(Command1, &QPushButton::clicked, m_book, &BookPane::nextOccurrence);
     // A label lies under the boxes and lists, as on the original platform.
@@ -101,7 +103,7 @@ bool BookWindow::eventFilter(QObject *watched, QEvent *event)
     if (watched == Text1 && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !Text1->text().isEmpty()) {
-            m_searchTerm = Text1->text();
+            m_searchTerm = common::typedTerm(Text1->text());
             search(m_searchTerm);
             return true;
         }

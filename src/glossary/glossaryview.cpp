@@ -7,6 +7,7 @@
 #include "twips.h"
 #include "uiservices.h"
 
+#include "typedtext.h"
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
@@ -139,7 +140,7 @@ void GlossaryView::handOver(const QString &term)
 
 void GlossaryView::handOverChanged(const QString &text)
 {
-    if (text.trimmed().isEmpty())
+    if (common::isOnlyBlanks(text))
         return;
     m_state.previousTerm = m_state.currentTerm;
     m_searchBox->setText(text);

@@ -12,6 +12,8 @@
 #include "uiservices.h"
 #include "visibility.h"
 
+#include "typedtext.h"
+#include "rowchoice.h"
 #include <QAction>
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -75,12 +77,11 @@ jiten::jiten(const JitenConfig &config, GlossaryState &state, const QString &glo
     m_view->setSearchBox(Text3);
 
     connect(Text3, &QLineEdit::returnPressed, this, &jiten::typedSearch);
-    connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
-        if (m_view->selectEntry(List1->row(item)))
+    common::onRowChosen(List1, [this](int row) {
+        if (m_view->selectEntry(row))
             Text3->setFocus();
     });
-    connect(List2, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem *item) { m_view->selectRelated(List2->row(item)); });
+    common::onRowChosen(List2, [this](int row) { m_view->selectRelated(row); });
     connect(serch, &QAction::triggered, this, &jiten::clearCommand);
     connect(yogo1, &QAction::triggered, this, [this] { categoryCommand(1); });
     connect(jinmei, &QAction::triggered, this, [this] { categoryCommand(3); });
@@ -123,8 +124,8 @@ void jiten::load(const QString &glossaryTerm)
 
 void jiten::typedSearch()
 {
-    const QString term = Text3->text();
-    if (term.isEmpty() || term.trimmed().isEmpty())
+    const QString term = common::typedTerm(Text3->text());
+    if (term.isEmpty() || common::isOnlyBlanks(term))
         return;
     m_view->termSearch(term);
 }

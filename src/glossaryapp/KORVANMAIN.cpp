@@ -16,6 +16,8 @@
 #include "uiservices.h"
 #include "visibility.h"
 
+#include "typedtext.h"
+#include "rowchoice.h"
 #include <QAction>
 #include <QEvent>
 #include <QFileInfo>
@@ -126,9 +128,8 @@ KORVANMAIN::KORVANMAIN(QWidget *parent)
             Text3->hide();
         }
     });
-    connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { selectEntry(List1->row(item)); });
-    connect(List2, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem *item) { m_view->selectRelated(List2->row(item)); });
+    common::onRowChosen(List1, [this](int row) { selectEntry(row); });
+    common::onRowChosen(List2, [this](int row) { m_view->selectRelated(row); });
     connect(return1, &QAction::triggered, this, [this] { m_view->handOver(m_state.previousTerm); });
 
     // Start.
@@ -183,19 +184,19 @@ void KORVANMAIN::fullTextView()
 
 void KORVANMAIN::headwordSearch()
 {
-    const QString term = Text4->text();
+    const QString term = common::typedTerm(Text4->text());
     if (term.isEmpty())
         return;
     m_fullTextMode = false;
-    if (common::trimBlanks(term).isEmpty())
+    if (common::isOnlyBlanks(term))
         return;
     m_view->termSearch(term);
 }
 
 void KORVANMAIN::fullTextSearch()
 {
-    const QString term = Text3->text();
-    if (term.isEmpty() || common::trimBlanks(term).isEmpty())
+    const QString term = common::typedTerm(Text3->text());
+    if (term.isEmpty() || common::isOnlyBlanks(term))
         return;
     List1->clear();
     glossary::Outcome outcome;

@@ -8,6 +8,7 @@
 #include "numbers.h"
 #include "textbox.h"
 #include "twips.h"
+#include "typedtext.h"
 #include "uiservices.h"
 
 #include <QAction>
@@ -130,7 +131,7 @@ bool VRDGOU::eventFilter(QObject *watched, QEvent *event)
         const auto *key = static_cast<QKeyEvent *>(event);
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !Text3->text().isEmpty()) {
             // A box of blanks alone stays as it is.
-            if (!common::trimBlanks(Text3->text()).isEmpty())
+            if (!common::isOnlyBlanks(Text3->text()))
                 showEntry();
             return true;
         }
@@ -165,7 +166,10 @@ void VRDGOU::showEntry()
         common::ui().message(this, kInvalid, kError, common::UiServices::Icon::None);
         break;
     case VerseEntry::Kind::NoVerse:
-        common::ui().beep();
+        // No verse is current any more, as after the dialog: stepping and
+        // copying do not act on the verse still on screen.
+        m_currentSerial = 0;
+        gou_hyoji();
         break;
     case VerseEntry::Kind::Verse:
         m_currentSerial = entry.serial;

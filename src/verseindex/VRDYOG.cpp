@@ -16,6 +16,8 @@
 #include "twips.h"
 #include "uiservices.h"
 
+#include "typedtext.h"
+#include "rowchoice.h"
 #include <QAction>
 #include <QKeyEvent>
 #include <QLabel>
@@ -125,7 +127,7 @@ VRDYOG::VRDYOG(Program &program, QAction *mainItem, QWidget *parent)
     connect(common::addCommand(bar, "Y_END", QStringLiteral("終了(&Q)")), &QAction::triggered, this, &QWidget::close);
     m_program.glossary.addUnloadCommand(yogo1);
 
-    connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { selectHit(List1->row(item)); });
+    common::onRowChosen(List1, [this](int row) { selectHit(row); });
 
     // Load.
     const QSize screen = common::screenSizeTwips();
@@ -232,8 +234,8 @@ void VRDYOG::clearResults()
 
 void VRDYOG::yogo_kensaku()
 {
-    const QString typed = common::cp932::fromTypedText(Text1->text());
-    if (common::trimBlanks(typed).isEmpty())
+    const QString typed = common::typedTerm(Text1->text());
+    if (common::isOnlyBlanks(typed))
         return;
     m_searchTerm = typed;
     Text2->clear();
