@@ -1,0 +1,312 @@
+// Every list whose click shows or chooses something: moving to a row with the
+// keyboard shows what a click on that row shows, and the command that acts on
+// the shown row (delete, export, next occurrence, related term) acts on it.
+
+#include "biography/KORVANMAIN.h"
+#include "doctrine/KORVANMAIN.h"
+#include "glossaryapp/KORVANMAIN.h"
+#include "pellor_main.h"
+#include "verseindex/VRDYOG.h"
+#include "verseindex/program.h"
+
+#include "FILEDIR.h"
+#include "editorsettings.h"
+#include "foldersetting.h"
+#include "glossaryhost.h"
+#include "initial/FILEDIR.h"
+
+#include "demodata.h"
+#include "fakeuiservices.h"
+#include "widgetdriver.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+template <class T>
+T *child(QObject *w, const char *name)
+{
+    return w->findChild<T *>(QString::fromLatin1(name));
+}
+
+void trigger(QObject *w, const char *name)
+{
+    child<QAction>(w, name)->trigger();
+}
+
+QString boxText(QObject *w, const char *name)
+{
+    auto *box = child<QPlainTextEdit>(w, name);
+    return box->toPlainText() + QStringLiteral(" [") + box->textCursor().selectedText() + QStringLiteral("@")
+        + QString::number(box->textCursor().selectionStart()) + QStringLiteral("]");
+}
+
+QString items(QListWidget *list)
+{
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->item(i)->text();
+    return out.join(u'|');
+}
+
+// The files of a folder with their contents, and the folder emptied.
+QString takeFiles(const QString &folder)
+{
+    QString out;
+    QDirIterator it(folder, QDir::Files);
+    QStringList names;
+    while (it.hasNext())
+        names << it.next();
+    names.sort();
+    for (const QString &name : names) {
+        QFile f(name);
+        f.open(QIODevice::ReadOnly);
+        out += QFileInfo(name).fileName() + ":" + QString::fromLatin1(f.readAll().toHex()) + ";";
+        f.close();
+        QFile::remove(name);
+    }
+    return out;
+}
+
+// One list under test: its window, the list, what it shows for the row
+// chosen, and the command acting on that row.
+struct Subject
+{
+    std::vector<std::unique_ptr<QObject>> owned;
+    QListWidget *list = nullptr;
+    std::function<QString()> shown;
+    std::function<QString()> act;
+};
+
+} // namespace
+
+class tst_Lists : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void keyboardAsMouse_data();
+    void keyboardAsMouse();
+
+private:
+    Subject make(const QString &name);
+    QString out() const { return m_data.filePath("out"); }
+
+    QTemporaryDir m_data;
+    QString m_oldDir;
+    std::unique_ptr<testsupport::FakeUiServices> m_ui;
+};
+
+void tst_Lists::initTestCase()
+{
+    QString error;
+    QVERIFY2(demodata::generate({m_data.path(), 1, 5}, &error), qPrintable(error));
+    QVERIFY(QDir().mkpath(out()));
+    m_oldDir = QDir::currentPath();
+    QDir::setCurrent(m_data.path());
+    QVERIFY(settings::writeFolderSetting("LUMO.DIR", out()));
+    QVERIFY(settings::writeEditorSettings("DIR.PEL", {out(), "/usr/bin/env"}));
+    m_ui = std::make_unique<testsupport::FakeUiServices>();
+}
+
+void tst_Lists::cleanupTestCase()
+{
+    m_ui.reset();
+    QDir::setCurrent(m_oldDir);
+}
+
+Subject tst_Lists::make(const QString &name)
+{
+    Subject s;
+    if (name == "directions hits") {
+        auto *w = new directions::pellor_main;
+        s.owned.emplace_back(w);
+        w->show();
+        trigger(w, "START1");
+        testsupport::enterText(child<QLineEdit>(w, "Text3"), QStringLiteral("伺い"));
+        s.list = child<QListWidget>(w, "List1");
+        s.shown = [w] { return boxText(w, "Text1"); };
+        s.act = [this, w] {
+            trigger(w, "kakidasi");
+            trigger(w, "delete1");
+            return takeFiles(out()) + items(child<QListWidget>(w, "List1"));
+        };
+    } else if (name == "registered files") {
+        for (const char *file : {"甲.pld", "乙.pld", "丙.pld"}) {
+            QFile f(QString::fromUtf8(file));
+            f.open(QIODevice::WriteOnly);
+            f.write("first\r\nsecond\r\n\r\nbody " + QByteArray(file) + "\r\n\r\n/\r\n\r\n");
+        }
+        auto *w = new directions::pellor_main;
+        s.owned.emplace_back(w);
+        w->show();
+        trigger(w, "t_hyojii");
+        s.list = child<QListWidget>(w, "File2");
+        s.shown = [w] { return child<QLabel>(w, "Label3")->text() + items(child<QListWidget>(w, "List1")); };
+    } else if (name == "verse hits") {
+        auto *p = new verseindex::Program;
+        p->module.set_kanji_numerals();
+        p->module.load_kaisetu("KAISETSU.VDX");
+        p->module.set_verse_serial();
+        auto *w = new verseindex::VRDYOG(*p, nullptr);
+        s.owned.emplace_back(w);
+        w->show();
+        trigger(w, "K_ROMAJI");
+        testsupport::enterText(child<QLineEdit>(w, "Text1"), "kokoro");
+        s.list = child<QListWidget>(w, "List1");
+        s.shown = [w] { return boxText(w, "Text2") + child<QLabel>(w, "Label3")->text(); };
+        s.act = [w] {
+            trigger(w, "HENSYU_SAKJYO");
+            return items(child<QListWidget>(w, "List1"));
+        };
+        // The program outlives its window.
+        QObject::connect(w, &QObject::destroyed, [p] { delete p; });
+    } else if (name == "anecdotes" || name == "biography hits") {
+        auto *w = new biography::KORVANMAIN;
+        s.owned.emplace_back(w);
+        w->show();
+        w->setExportFolder(out());
+        const bool anecdotes = name == "anecdotes";
+        trigger(w, anecdotes ? "SERCH" : "brelinserch");
+        testsupport::enterText(child<QLineEdit>(w, "Text1"), anecdotes ? QStringLiteral("旅人") : QStringLiteral("旅"));
+        s.list = child<QListWidget>(w, anecdotes ? "List1" : "List3");
+        s.shown = [w] { return boxText(w, "RichTextBox1"); };
+        if (anecdotes) {
+            s.act = [this, w] {
+                trigger(w, "KAKIDASI");
+                return takeFiles(out());
+            };
+        } else {
+            s.act = [w] {
+                child<QPushButton>(w, "Command1")->click();
+                return boxText(w, "RichTextBox1");
+            };
+        }
+    } else if (name == "doctrine hits") {
+        auto *w = new doctrine::KORVANMAIN;
+        s.owned.emplace_back(w);
+        w->show();
+        trigger(w, "brelinserch");
+        testsupport::enterText(child<QLineEdit>(w, "Text1"), QStringLiteral("感謝"));
+        s.list = child<QListWidget>(w, "List3");
+        s.shown = [w] { return boxText(w, "RichTextBox1"); };
+        s.act = [w] {
+            child<QPushButton>(w, "Command1")->click();
+            return boxText(w, "RichTextBox1");
+        };
+    } else if (name == "glossary entries" || name == "related terms") {
+        auto *host = new glossary::GlossaryHost(glossary::JitenConfig());
+        auto *hostWindow = new QWidget;
+        s.owned.emplace_back(host);
+        s.owned.emplace_back(hostWindow);
+        host->glossaryTerm = QStringLiteral("光");
+        host->open(hostWindow, nullptr, QString());
+        glossary::jiten *w = host->window();
+        QObject::connect(host, &QObject::destroyed, w, [w] { delete w; });
+        auto *entries = child<QListWidget>(w, "List1");
+        s.list = entries;
+        s.shown = [w] { return boxText(w, "Text1") + items(child<QListWidget>(w, "List2")); };
+        if (name == "related terms") {
+            // An entry with three related terms or more.
+            for (int row = 0; row < entries->count(); ++row) {
+                testsupport::clickRow(entries, row);
+                auto *related = child<QListWidget>(w, "List2");
+                if (related->count() >= 3 && !related->item(2)->text().isEmpty())
+                    break;
+            }
+            s.list = child<QListWidget>(w, "List2");
+            s.shown = [w] { return items(child<QListWidget>(w, "List1")) + boxText(w, "Text1"); };
+        }
+    } else if (name == "glossary program entries") {
+        auto *w = new glossaryapp::KORVANMAIN;
+        s.owned.emplace_back(w);
+        w->show();
+        trigger(w, "SERCH");
+        testsupport::enterText(child<QLineEdit>(w, "Text4"), QStringLiteral("光"));
+        s.list = child<QListWidget>(w, "List1");
+        s.shown = [w] { return boxText(w, "Text1") + items(child<QListWidget>(w, "List2")); };
+    } else if (name == "folders") {
+        QDir(m_data.path()).mkpath("folders/a");
+        QDir(m_data.path()).mkpath("folders/b");
+        QDir(m_data.path()).mkpath("folders/c");
+        static QString exportFolder;
+        settings::writeFolderSetting("IRO.vdx", m_data.filePath("folders"));
+        auto *w = new settings::FILEDIR(settings::FiledirVariant::verseIndex(), exportFolder);
+        s.owned.emplace_back(w);
+        w->show();
+        trigger(w, "SANSYO");
+        s.list = child<QListWidget>(w, "SelectDir");
+        s.shown = [w] { return child<QLineEdit>(w, "Text1")->text(); };
+    } else if (name == "editor programs") {
+        auto *w = new settings::initial::FILEDIR(QDir::current().filePath("DIR.PEL"), nullptr);
+        s.owned.emplace_back(w);
+        w->show();
+        s.list = child<QListWidget>(w, "File1");
+        s.shown = [w] { return child<QLabel>(w, "Label3")->text(); };
+    }
+    return s;
+}
+
+void tst_Lists::keyboardAsMouse_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::newRow("directions hits") << 2;
+    QTest::newRow("registered files") << 1;
+    QTest::newRow("verse hits") << 4; // three lines a verse: the second verse
+    QTest::newRow("anecdotes") << 2;
+    QTest::newRow("biography hits") << 2;
+    QTest::newRow("doctrine hits") << 2;
+    QTest::newRow("glossary entries") << 2;
+    QTest::newRow("related terms") << 2;
+    QTest::newRow("glossary program entries") << 2;
+    QTest::newRow("folders") << 2;
+    QTest::newRow("editor programs") << 2;
+}
+
+void tst_Lists::keyboardAsMouse()
+{
+    QFETCH(int, row);
+    const QString name = QString::fromLatin1(QTest::currentDataTag());
+    const auto byMouse = [&](int r, QString *act) {
+        Subject s = make(name);
+        if (!s.list || s.list->count() <= row)
+            return QStringLiteral("<no row %1>").arg(row);
+        testsupport::clickRow(s.list, r);
+        const QString shown = s.shown();
+        if (act && s.act)
+            *act = s.act();
+        return shown;
+    };
+    QString actByMouse;
+    const QString first = byMouse(0, nullptr);
+    const QString clicked = byMouse(row, &actByMouse);
+    QVERIFY2(!clicked.startsWith("<no row"), qPrintable(clicked));
+    QVERIFY2(clicked != first, "the list's rows show the same");
+
+    Subject s = make(name);
+    s.list->setCurrentRow(row - 1); // set by the program: chooses nothing
+    s.list->setFocus();
+    QTest::keyClick(s.list, Qt::Key_Down);
+    QCOMPARE(s.shown(), clicked);
+    if (s.act)
+        QCOMPARE(s.act(), actByMouse);
+}
+
+QTEST_MAIN(tst_Lists)
+#include "tst_lists.moc"
