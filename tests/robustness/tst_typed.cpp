@@ -1,0 +1,203 @@
+// Text typed into any search box of the suite: the forms a Japanese input
+// method on Linux types (〜 − ‖ — ¢ £ ¬) find the code page 932 forms the data
+// hold (～ － ∥ ― ￠ ￡ ￢), and a box of ideographic blanks searches nothing.
+
+#include "biography/KORVANMAIN.h"
+#include "doctrine/KORVANMAIN.h"
+#include "glossaryapp/KORVANMAIN.h"
+#include "pellor_main.h"
+#include "suitesearch.h"
+#include "verseindex/VRDYOG.h"
+#include "verseindex/program.h"
+
+#include "glossaryhost.h"
+
+#include "cp932.h"
+#include "demodata.h"
+#include "fakeuiservices.h"
+#include "recordfile.h"
+#include "widgetdriver.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextStream>
+
+namespace {
+
+// The data hold every form as code page 932 writes it.
+const QString kHeld = QStringLiteral("甲～乙－丙∥丁―戊￠己￡庚￢辛");
+
+template <class T>
+T *child(QObject *w, const char *name)
+{
+    return w->findChild<T *>(QString::fromLatin1(name));
+}
+
+void trigger(QObject *w, const char *name)
+{
+    child<QAction>(w, name)->trigger();
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+void patchRecord(const QString &path, int recordLength, int number, const QByteArray &field)
+{
+    QByteArray bytes = readAll(path);
+    bytes.replace((number - 1) * recordLength, field.size(), field);
+    writeAll(path, bytes);
+}
+
+} // namespace
+
+class tst_Typed : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void jisForms_data();
+    void jisForms();
+    void ideographicBlanks_data();
+    void ideographicBlanks();
+
+private:
+    // Types `text` into the box and presses Enter; the number of hits listed,
+    // or -1 when nothing was searched.
+    int typeInto(const QString &box, const QString &text);
+
+    QTemporaryDir m_data;
+    QString m_oldDir;
+};
+
+void tst_Typed::initTestCase()
+{
+    QString error;
+    QVERIFY2(demodata::generate({m_data.path(), 1, 3}, &error), qPrintable(error));
+    m_oldDir = QDir::currentPath();
+    QDir::setCurrent(m_data.path());
+    const QByteArray held = common::cp932::encode(kHeld);
+    QByteArray glossary = readAll("wendik.jtn");
+    const qsizetype end = glossary.lastIndexOf("*end");
+    glossary.insert(end, "Y\r\n" + held + "\r\nこう\r\n" + held + "\r\n/\r\n");
+    writeAll("wendik.jtn", glossary);
+    writeAll("Korvan.krv", readAll("Korvan.krv") + common::cp932::encode(QStringLiteral("其の甲\r\n")) + held + "\r\n\r\n");
+    writeAll("pellor.pel", readAll("pellor.pel") + "\r\n" + held + "\r\nsecond\r\nbody\r\n/\r\n");
+    patchRecord("brelin2.ran", 66, 5, common::encodeField(kHeld, 66));
+    patchRecord("Halvenn教典.ran", 66, 5, common::encodeField(kHeld, 66));
+    patchRecord("VRDBK2.vdx", 65, 1, common::encodeField(kHeld, 34));
+}
+
+void tst_Typed::cleanupTestCase()
+{
+    QDir::setCurrent(m_oldDir);
+}
+
+int tst_Typed::typeInto(const QString &box, const QString &text)
+{
+    testsupport::FakeUiServices ui;
+    const auto listed = [&ui](QListWidget *list) { return ui.messages.isEmpty() && list->count() == 0 ? -1 : list->count(); };
+    if (box == "jiten") {
+        glossary::GlossaryHost host{glossary::JitenConfig()};
+        QWidget hostWindow;
+        host.open(&hostWindow, nullptr, QString());
+        std::unique_ptr<glossary::jiten> w(host.window());
+        testsupport::enterText(child<QLineEdit>(w.get(), "Text3"), text);
+        return listed(child<QListWidget>(w.get(), "List1"));
+    }
+    if (box == "wendik30 headword" || box == "wendik30 full text") {
+        glossaryapp::KORVANMAIN w;
+        const bool fullText = box.endsWith("full text");
+        trigger(&w, fullText ? "honbun1" : "SERCH");
+        testsupport::enterText(child<QLineEdit>(&w, fullText ? "Text3" : "Text4"), text);
+        return listed(child<QListWidget>(&w, "List1"));
+    }
+    if (box == "Lumo35 biography" || box == "Lumo35 anecdotes") {
+        biography::KORVANMAIN w;
+        const bool anecdotes = box.endsWith("anecdotes");
+        trigger(&w, anecdotes ? "SERCH" : "brelinserch");
+        testsupport::enterText(child<QLineEdit>(&w, "Text1"), text);
+        return listed(child<QListWidget>(&w, anecdotes ? "List1" : "List3"));
+    }
+    if (box == "rimdal22") {
+        doctrine::KORVANMAIN w;
+        trigger(&w, "brelinserch");
+        testsupport::enterText(child<QLineEdit>(&w, "Text1"), text);
+        return listed(child<QListWidget>(&w, "List3"));
+    }
+    if (box == "term search") {
+        verseindex::Program p;
+        p.module.set_kanji_numerals();
+        p.module.set_verse_serial();
+        verseindex::VRDYOG w(p, nullptr);
+        trigger(&w, "K_KANJI");
+        testsupport::enterText(child<QLineEdit>(&w, "Text1"), text);
+        return listed(child<QListWidget>(&w, "List1"));
+    }
+    if (box == "directions") {
+        directions::pellor_main w;
+        trigger(&w, "START1");
+        testsupport::enterText(child<QLineEdit>(&w, "Text3"), text);
+        return listed(child<QListWidget>(&w, "List1"));
+    }
+    if (box == "suite-search") {
+        QString out, err;
+        QTextStream o(&out), e(&err);
+        const int status = suitesearch::run({"--count", "directions", text}, o, e);
+        return status == 2 ? -1 : out.trimmed().toInt();
+    }
+    return -2;
+}
+
+void tst_Typed::jisForms_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    const QStringList boxes = {"jiten", "wendik30 headword", "wendik30 full text", "Lumo35 biography",
+                               "Lumo35 anecdotes", "rimdal22", "term search", "directions", "suite-search"};
+    const QStringList typed = {"甲〜乙", "乙−丙", "丙‖丁", "丁—戊", "戊¢己", "己£庚", "庚¬辛"};
+    for (const QString &box : boxes) {
+        for (const QString &t : typed)
+            QTest::addRow("%s, %s", qPrintable(box), qPrintable(t)) << box << t;
+    }
+}
+
+void tst_Typed::jisForms()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QVERIFY(typeInto(box, typed) >= 1);
+}
+
+void tst_Typed::ideographicBlanks_data()
+{
+    QTest::addColumn<QString>("box");
+    for (const char *box : {"jiten", "wendik30 headword", "wendik30 full text", "term search", "directions"})
+        QTest::newRow(box) << QString::fromLatin1(box);
+}
+
+void tst_Typed::ideographicBlanks()
+{
+    QFETCH(QString, box);
+    QCOMPARE(typeInto(box, QStringLiteral("\u3000\u3000")), -1);
+    QCOMPARE(typeInto(box, QStringLiteral(" \t\u3000")), -1);
+}
+
+QTEST_MAIN(tst_Typed)
+#include "tst_typed.moc"
