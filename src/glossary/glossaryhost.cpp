@@ -27,6 +27,14 @@ void GlossaryHost::addCloseCommand(QAction *command)
     m_onClose.append(command);
 }
 
+void GlossaryHost::enable(const QList<QPointer<QAction>> &commands)
+{
+    for (const auto &command : commands) {
+        if (command)
+            command->setEnabled(true);
+    }
+}
+
 void GlossaryHost::open(QWidget *host, QAction *command, const QString &fallback)
 {
     if (!QFileInfo::exists(common::dataFilePath(QStringLiteral("wendik.jtn")))) {
@@ -51,9 +59,8 @@ void GlossaryHost::open(QWidget *host, QAction *command, const QString &fallback
         delete window;
         return;
     }
-    QList<QPointer<QAction>> onClose = m_onUnload;
-    onClose += m_onClose;
-    window->setHostCommands(m_onUnload, onClose);
+    connect(window, &jiten::unloading, this, [this] { enable(m_onUnload); });
+    connect(window, &jiten::closeCommandChosen, this, [this] { enable(m_onClose); });
     m_window = window;
     window->show();
 }

@@ -26,6 +26,8 @@ public:
     jiten *window() const { return m_window; }
 
     // Commands enabled again when the window unloads / by its close command.
+    // The commands registered at that moment count: a host window opened
+    // while the glossary window is open has its command enabled too.
     void addUnloadCommand(QAction *command);
     void addCloseCommand(QAction *command);
 
@@ -34,6 +36,8 @@ public:
     void open(QWidget *host, QAction *command, const QString &fallback);
 
 private:
+    void enable(const QList<QPointer<QAction>> &commands);
+
     JitenConfig m_config;
     GlossaryState m_state;
     QPointer<jiten> m_window;

@@ -94,12 +94,6 @@ jiten::jiten(const JitenConfig &config, GlossaryState &state, const QString &glo
 
 jiten::~jiten() = default;
 
-void jiten::setHostCommands(QList<QPointer<QAction>> onUnload, QList<QPointer<QAction>> onClose)
-{
-    m_enableOnUnload = std::move(onUnload);
-    m_enableOnClose = std::move(onClose);
-}
-
 void jiten::load(const QString &glossaryTerm)
 {
     if (!QFileInfo::exists(common::dataFilePath(QStringLiteral("wendik.jtn")))) {
@@ -151,19 +145,13 @@ void jiten::categoryCommand(int mode)
 
 void jiten::closeCommand()
 {
-    for (const auto &action : std::as_const(m_enableOnClose)) {
-        if (action)
-            action->setEnabled(true);
-    }
+    Q_EMIT closeCommandChosen();
     close();
 }
 
 void jiten::closeEvent(QCloseEvent *event)
 {
-    for (const auto &action : std::as_const(m_enableOnUnload)) {
-        if (action)
-            action->setEnabled(true);
-    }
+    Q_EMIT unloading();
     QMainWindow::closeEvent(event);
 }
 

@@ -39,9 +39,6 @@ public:
           QWidget *parent = nullptr);
     ~jiten() override;
 
-    // Host commands enabled again when the window unloads, and in addition
-    // by its own close command.
-    void setHostCommands(QList<QPointer<QAction>> onUnload, QList<QPointer<QAction>> onClose);
 
     // False when the glossary file was missing: the program is ending.
     bool isLoaded() const { return m_loaded; }
@@ -51,6 +48,12 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+
+Q_SIGNALS:
+    // The window unloads; its host enables its commands again.
+    void unloading();
+    // The window's own close command ran (before it unloads).
+    void closeCommandChosen();
 
 private:
     void load(const QString &glossaryTerm);
@@ -72,8 +75,6 @@ private:
 
     PaneSplitter *m_splitter = nullptr;
     GlossaryView *m_view = nullptr;
-    QList<QPointer<QAction>> m_enableOnUnload;
-    QList<QPointer<QAction>> m_enableOnClose;
     bool m_loaded = false;
 };
 
