@@ -11,7 +11,12 @@ inline const QString kMinchoFamily = QStringLiteral("ＭＳ 明朝");
 // Maps the two Japanese families to installed fonts whose half-width
 // characters are exactly half as wide, so that columns of text line up.
 // Call once after the application object exists.
+// Also installs the one menu font (installMenuFont()).
 void installFontSubstitutions();
+
+// The font of every menu bar and menu, whatever font their window uses.
+QFont menuFont();
+void installMenuFont();
 
 // Fonts named explicitly, so that shared ideographs take Japanese forms
 // whatever the locale.

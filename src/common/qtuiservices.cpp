@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -44,10 +46,26 @@ void UiServices::install(UiServices *services)
     g_installed = services;
 }
 
+std::unique_ptr<QMessageBox> messageBox(QWidget *parent, const QString &text, const QString &title,
+                                        UiServices::Icon icon)
+{
+    // A hidden parent has no place on screen to centre on; without one the
+    // box centres on the screen.
+    QWidget *owner = parent && parent->isVisible() ? parent->window() : nullptr;
+    auto box = std::make_unique<QMessageBox>(toQt(icon), title.isEmpty() ? QStringLiteral(" ") : title,
+                                             shown(text), QMessageBox::Ok, owner);
+    // Room for the title, the caption buttons and the frame.
+    const int titleWidth = QFontMetrics(QApplication::font()).horizontalAdvance(title) + 160;
+    if (auto *grid = qobject_cast<QGridLayout *>(box->layout())) {
+        grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), grid->rowCount(),
+                      0, 1, grid->columnCount());
+    }
+    return box;
+}
+
 void QtUiServices::message(QWidget *parent, const QString &text, const QString &title, Icon icon)
 {
-    QMessageBox box(toQt(icon), title, shown(text), QMessageBox::Ok, parent);
-    box.exec();
+    messageBox(parent, text, title, icon)->exec();
 }
 
 QString QtUiServices::ask(QWidget *parent, const QString &prompt, const QString &title,

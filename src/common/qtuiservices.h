@@ -2,7 +2,18 @@
 
 #include "uiservices.h"
 
+#include <memory>
+
+class QMessageBox;
+
 namespace common {
+
+// The box a message is shown in. An empty title stays empty (window systems
+// put the program's name in an empty title bar); a box whose parent is not on
+// screen is centred on the screen, not placed at the parent's corner; and a
+// box is wide enough for its whole title.
+std::unique_ptr<QMessageBox> messageBox(QWidget *parent, const QString &text, const QString &title,
+                                        UiServices::Icon icon);
 
 class QtUiServices final : public UiServices
 {

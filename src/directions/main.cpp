@@ -2,6 +2,7 @@
 
 #include "benchhook.h"
 #include "fonts.h"
+#include "twips.h"
 
 #include <QApplication>
 
@@ -10,7 +11,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     common::installFontSubstitutions();
     directions::pellor_main window;
-    window.showMaximized();
+    common::setMaximized(&window);
+    window.show();
     common::quitAfterShowIfAsked(&window);
     return app.exec();
 }

@@ -22,7 +22,7 @@ VRDGOU::VRDGOU(Program &program, QAction *mainItem, QWidget *parent)
 {
     setObjectName(QStringLiteral("VRDGOU"));
     setWindowTitle(QStringLiteral("Tavlen解説"));
-    setWindowState(Qt::WindowMaximized);
+    common::setMaximized(this);
     setFont(common::gothicFont(12));
     auto *central = new QWidget(this);
     common::setColors(central, QColor(64, 0, 64), Qt::white);

@@ -35,7 +35,7 @@ VRDPAGE::VRDPAGE(Program &program, QWidget *parent)
     setObjectName(QStringLiteral("VRDPAGE"));
     setWindowTitle(QStringLiteral("Tavlen"));
     setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
-    setWindowState(Qt::WindowMaximized);
+    common::setMaximized(this);
     auto *central = new QWidget(this);
     common::setColors(central, Qt::black, Qt::white);
     setCentralWidget(central);

@@ -3,6 +3,7 @@
 
 #include "benchhook.h"
 #include "fonts.h"
+#include "twips.h"
 
 #include <QApplication>
 
@@ -14,7 +15,8 @@ int main(int argc, char *argv[])
     songnotes::VRDMAIN window(program);
     if (!window.isStarted())
         return 0;
-    window.showMaximized();
+    common::setMaximized(&window);
+    window.show();
     common::quitAfterShowIfAsked(&window);
     return app.exec();
 }

@@ -32,7 +32,7 @@ VRDGOU::VRDGOU(Program &program, QAction *mainItem, QWidget *parent)
 {
     setObjectName(QStringLiteral("VRDGOU"));
     setWindowTitle(QStringLiteral("何号何番"));
-    setWindowState(Qt::WindowMaximized);
+    common::setMaximized(this);
     setFont(common::gothicFont(12));
     auto *central = new QWidget(this);
     central->setObjectName(QStringLiteral("central"));

@@ -19,7 +19,7 @@ VRDKAMI::VRDKAMI(Program &program, QAction *mainItem, QWidget *parent)
 {
     setObjectName(QStringLiteral("VRDKAMI"));
     setWindowTitle(QStringLiteral("上下の句"));
-    setWindowState(Qt::WindowMaximized);
+    common::setMaximized(this);
     setFont(common::minchoFont(13.5));
     auto *central = new QWidget(this);
     central->setObjectName(QStringLiteral("central"));

@@ -42,7 +42,7 @@ VRDYOG::VRDYOG(Program &program, QAction *mainItem, QWidget *parent)
 {
     setObjectName(QStringLiteral("VRDYOG"));
     setWindowTitle(QStringLiteral("用語検索"));
-    setWindowState(Qt::WindowMaximized);
+    common::setMaximized(this);
     const QFont font = common::gothicFont(12);
     auto *central = new QWidget(this);
     setCentralWidget(central);

@@ -3,6 +3,7 @@
 
 #include "benchhook.h"
 #include "fonts.h"
+#include "twips.h"
 
 #include <QApplication>
 
@@ -12,7 +13,8 @@ int main(int argc, char *argv[])
     common::installFontSubstitutions();
     verseindex::Program program;
     verseindex::VRDMAIN window(program);
-    window.showMaximized();
+    common::setMaximized(&window);
+    window.show();
     common::quitAfterShowIfAsked(&window);
     return app.exec();
 }

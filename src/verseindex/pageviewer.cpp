@@ -4,6 +4,8 @@
 #include "program.h"
 #include "spread.h"
 
+#include "twips.h"
+
 #include <QAction>
 
 namespace verseindex {
@@ -18,7 +20,7 @@ PageViewer::PageViewer(Program &program, QAction *mainItem, const QString &name,
     setObjectName(name);
     setWindowTitle(caption);
     setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
-    setWindowState(Qt::WindowMaximized);
+    common::setMaximized(this);
     m_central = new QWidget(this);
     m_central->setStyleSheet(QStringLiteral("background-color: black;"));
     setCentralWidget(m_central);

@@ -2,6 +2,8 @@
 #include "fakeuiservices.h"
 #include "fonts.h"
 #include "manuallist.h"
+#include "menus.h"
+#include "qtuiservices.h"
 #include "singlewindow.h"
 #include "twips.h"
 #include "verticallabel.h"
@@ -10,6 +12,10 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QListWidget>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -31,6 +37,10 @@ private Q_SLOTS:
     void showOnceRaisesTheOpenWindow();
     void busyCursorIsReleasedOnce();
     void fakeServicesAnswerAndRecord();
+    void messageBoxes_data();
+    void messageBoxes();
+    void maximisedWithoutWindowManager();
+    void menuBarsShareOneFont();
 };
 
 void tst_CommonWidgets::initTestCase()
@@ -168,6 +178,66 @@ void tst_CommonWidgets::fakeServicesAnswerAndRecord()
     QCOMPARE(fake.messages[0].text, QStringLiteral("無効です"));
     QCOMPARE(fake.beeps, 1);
     QCOMPARE(fake.clipboard, QStringLiteral("a\r\nb"));
+}
+
+void tst_CommonWidgets::messageBoxes_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("parentShown");
+    QTest::addColumn<QString>("shownTitle");
+    QTest::newRow("empty title") << QString() << true << " ";
+    QTest::newRow("title") << "検索" << true << "検索";
+    QTest::newRow("hidden parent") << "エラー" << false << "エラー";
+    QTest::newRow("long title") << "ｸﾘｯﾌﾟﾎﾞｰﾄﾞにｺﾋﾟｰしました" << true << "ｸﾘｯﾌﾟﾎﾞｰﾄﾞにｺﾋﾟｰしました";
+}
+
+void tst_CommonWidgets::messageBoxes()
+{
+    QFETCH(QString, title);
+    QFETCH(bool, parentShown);
+    QFETCH(QString, shownTitle);
+    QMainWindow parent;
+    parent.resize(300, 200);
+    if (parentShown)
+        parent.show();
+    const auto box = messageBox(&parent, QStringLiteral("検索エラーです"), title, UiServices::Icon::None);
+    QCOMPARE(box->windowTitle(), shownTitle);
+    QCOMPARE(box->parentWidget(), parentShown ? &parent : nullptr);
+    box->show();
+    QApplication::processEvents();
+    // Wide enough for the whole title, whatever the text.
+    QVERIFY(box->width() >= QFontMetrics(QApplication::font()).horizontalAdvance(title) + 100);
+    if (!parentShown) {
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY(qAbs(box->frameGeometry().center().x() - screen.center().x()) <= 2);
+        QVERIFY(qAbs(box->frameGeometry().center().y() - screen.center().y()) <= 2);
+    }
+    box->hide();
+}
+
+void tst_CommonWidgets::maximisedWithoutWindowManager()
+{
+    QMainWindow w;
+    setMaximized(&w);
+    w.show();
+    QApplication::processEvents();
+    QCOMPARE(w.frameGeometry(), QGuiApplication::primaryScreen()->availableGeometry());
+    QVERIFY(w.windowState() & Qt::WindowMaximized);
+}
+
+void tst_CommonWidgets::menuBarsShareOneFont()
+{
+    QMainWindow mincho;
+    mincho.setFont(minchoFont(13.5));
+    addCommand(mincho.menuBar(), "a", QStringLiteral("検索(&S)"));
+    QMainWindow gothic;
+    gothic.setFont(gothicFont(12));
+    addCommand(gothic.menuBar(), "b", QStringLiteral("検索(&S)"));
+    installMenuFont();
+    mincho.show();
+    gothic.show();
+    QCOMPARE(mincho.menuBar()->font(), gothic.menuBar()->font());
+    QCOMPARE(mincho.menuBar()->font(), menuFont());
 }
 
 QTEST_MAIN(tst_CommonWidgets)
