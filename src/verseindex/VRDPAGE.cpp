@@ -133,7 +133,7 @@ void VRDPAGE::page_hyoji()
 void VRDPAGE::showCommentary(int slot)
 {
     m_selectedBan = common::readNumber(m_spread.slotBan[size_t(slot)]);
-    common::showText(Text1, verseCommentary(m_program.module, m_spread.pageGou, m_selectedBan));
+    common::showText(Text1, verseCommentary(m_program.module, m_spread.slotGou[size_t(slot)], m_selectedBan));
 }
 
 } // namespace verseindex

@@ -51,6 +51,7 @@ Spread verticalSpread(const VRDBK1 &m, int currentPage, const QString &pageGou)
         s.labels[size_t(base + 2)] = g.simoWhole();
         s.labels[size_t(base + 3)] = m.kanji_numerals(g.banValue());
         s.slotBan[size_t(slot)] = g.ban();
+        s.slotGou[size_t(slot)] = g.gou();
     };
 
     if (page != 1) {
@@ -108,6 +109,7 @@ Spread romanizedSpread(const VRDBK1 &m, int currentPage)
             s.labels[size_t(base + 2)] = r.simo();
             s.labels[size_t(base + 3)] = g.ban();
             s.slotBan[size_t(slot)] = g.ban();
+            s.slotGou[size_t(slot)] = g.gou();
             if (i == 0 && g.gouValue() > 0) {
                 s.labels[size_t(partLabel)] = m.roman_numerals(g.gouValue()) + QStringLiteral(",");
                 s.pageGou = g.gou();
@@ -141,11 +143,11 @@ std::optional<int> pageOfVerse(const VRDBK1 &m, int part, int verse)
     return page;
 }
 
-QString verseCommentary(const VRDBK1 &m, const QString &pageGou, int ban)
+QString verseCommentary(const VRDBK1 &m, const QString &gou, int ban)
 {
     if (ban == 0)
         return QString();
-    const int part = common::readNumber(pageGou);
+    const int part = common::readNumber(gou);
     const int serial = m.verse_serial(part, ban);
     if (serial < 1)
         return QString();

@@ -18,6 +18,7 @@ struct Spread
 {
     std::array<QString, 33> labels; // [1..32]
     std::array<QString, 9> slotBan; // [1..8]
+    std::array<QString, 9> slotGou; // [1..8]: the part of each slot's own verse
     QString pageGou;
     int currentPage = 0;            // after the display: the second page, or 1
 };
@@ -35,7 +36,8 @@ int previousSpreadPage(int currentPage);
 std::optional<int> pageOfVerse(const VRDBK1 &module, int part, int verse);
 
 // The commentary pane for a verse-number click: the kanji rendering and the
-// commentary of verse `ban` of part `pageGou`; empty for 0 or no verse.
-QString verseCommentary(const VRDBK1 &module, const QString &pageGou, int ban);
+// commentary of verse `ban` of part `gou` (the part stored with the clicked
+// verse: a spread may show two parts); empty for 0 or no verse.
+QString verseCommentary(const VRDBK1 &module, const QString &gou, int ban);
 
 } // namespace verseindex

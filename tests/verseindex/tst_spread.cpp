@@ -7,6 +7,9 @@
 #include <QFile>
 #include <QMap>
 #include <QTemporaryDir>
+#include "numbers.h"
+
+#include <QSet>
 #include <QTest>
 
 #include <memory>
@@ -35,6 +38,7 @@ private Q_SLOTS:
     void pageOfVerse_data();
     void pageOfVerse();
     void commentary();
+    void everySlotShowsItsOwnVerse();
 
 private:
     // PAGE.vdx with page p holding serials 4p-3 .. 4p, except `special`.
@@ -238,6 +242,36 @@ void tst_Spread::commentary()
     const common::Record r = kanji.read(3);
     QCOMPARE(text, r.cutText(0, 34) + "  " + r.cutText(34, 31) + "\r\n\r\n" + m_module.kaisetu_text(1, 3));
     QVERIFY(m_module.kaisetu_text(1, 3).startsWith("第一号第三番"));
+}
+
+// A spread may show the end of one part and the start of the next: a verse
+// number clicked there shows its own verse, not the verse of that number in
+// the part of the last page header.
+void tst_Spread::everySlotShowsItsOwnVerse()
+{
+    writePages({});
+    common::RecordFile kana("VRDBK.vdx", GenRecord::kLength);
+    QVERIFY(kana.open());
+    int twoParts = 0;
+    for (int page = 2; page < kPageCount; page += 2) {
+        for (const Spread &spread : {verticalSpread(m_module, page), romanizedSpread(m_module, page)}) {
+            QSet<QString> parts;
+            for (int slot = 1; slot <= 8; ++slot) {
+                const int expectedSerial = 4 * page - 3 + (slot - 1); // pages p and p + 1 in a row
+                if (expectedSerial > kVerseCount)
+                    continue;
+                const GenRecord g(kana.read(expectedSerial));
+                parts.insert(g.gou());
+                const QString shown = verseCommentary(m_module, spread.slotGou[size_t(slot)],
+                                                      common::readNumber(spread.slotBan[size_t(slot)]));
+                QVERIFY2(shown.endsWith(m_module.kaisetu_text(g.gouValue(), g.banValue())),
+                         qPrintable(QStringLiteral("page %1 slot %2").arg(page).arg(slot)));
+                QVERIFY(!shown.isEmpty());
+            }
+            twoParts += parts.size() > 1 ? 1 : 0;
+        }
+    }
+    QVERIFY(twoParts > 0);
 }
 
 QTEST_GUILESS_MAIN(tst_Spread)
