@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QtMath>
 
 namespace common {
 
@@ -50,14 +51,22 @@ int VerticalLabel::rowPitch() const
     return QFontMetrics(font()).horizontalAdvance(QChar(0x3042));
 }
 
+qreal VerticalLabel::rowHeight(const QString &character) const
+{
+    const int full = rowPitch();
+    return QFontMetrics(font()).horizontalAdvance(character) * 4 < full * 3 ? full / 2.0 : full;
+}
+
 QSize VerticalLabel::sizeHint() const
 {
     const QFontMetrics fm(font());
-    const QStringList chars = characters(m_text);
     int width = 0;
-    for (const QString &c : chars)
+    qreal height = 0;
+    for (const QString &c : characters(m_text)) {
         width = qMax(width, fm.horizontalAdvance(c));
-    return QSize(width, rowPitch() * int(chars.size()));
+        height += rowHeight(c);
+    }
+    return QSize(width, qCeil(height));
 }
 
 void VerticalLabel::mouseReleaseEvent(QMouseEvent *event)
@@ -71,15 +80,16 @@ void VerticalLabel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setPen(palette().color(foregroundRole()));
-    const int row = rowPitch();
     const QStringList chars = characters(m_text);
-    int y = 0;
+    const int total = sizeHint().height();
+    qreal y = 0;
     if (m_alignment & Qt::AlignBottom)
-        y = height() - row * int(chars.size());
+        y = height() - total;
     else if (m_alignment & Qt::AlignVCenter)
-        y = (height() - row * int(chars.size())) / 2;
+        y = (height() - total) / 2;
     for (const QString &c : chars) {
-        painter.drawText(QRect(0, y, width(), row),
+        const qreal row = rowHeight(c);
+        painter.drawText(QRectF(0, y, width(), row),
                          int(m_alignment & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter, c);
         y += row;
     }

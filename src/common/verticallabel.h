@@ -24,8 +24,10 @@ public:
 
     QSize sizeHint() const override;
     // Rows are one full-width character apart, as a label one character
-    // wide wraps its caption.
+    // wide wraps its caption; a half-width character (a blank, a digit)
+    // takes half a row, as vertical text is set.
     int rowPitch() const;
+    qreal rowHeight(const QString &character) const;
 
 Q_SIGNALS:
     void clicked();

@@ -127,6 +127,13 @@ void tst_CommonWidgets::verticalLabelOneCharacterPerRow()
     QVERIFY(two.height() > two.width());
     label.resize(label.sizeHint());
     QVERIFY(!label.grab().isNull());
+    // Half-width characters take half a row: a part heading of the page
+    // viewer ("第 十七 号" in a label of 975 twips) shows whole.
+    label.setFont(gothicFont(9.75));
+    label.setText(QStringLiteral("第 十七 号"));
+    QCOMPARE(label.sizeHint().height(), label.rowPitch() * 5);
+    QVERIFY(label.rowHeight(QStringLiteral(" ")) < label.rowPitch());
+    QVERIFY(label.sizeHint().height() <= twipsToPixels(975));
 }
 
 void tst_CommonWidgets::showOnceRaisesTheOpenWindow()
