@@ -32,6 +32,44 @@ int readNumber(QStringView text)
     return static_cast<int>(negative ? -value : value);
 }
 
+double readDecimal(QStringView text)
+{
+    qsizetype i = 0;
+    const auto skipBlanks = [&] {
+        while (i < text.size() && (text[i] == u' ' || text[i] == u'\t' || text[i] == u'\r' || text[i] == u'\n'))
+            ++i;
+    };
+    skipBlanks();
+    bool negative = false;
+    if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) {
+        negative = text[i] == u'-';
+        ++i;
+    }
+    double value = 0;
+    double scale = 0; // 0 before the decimal point, then the place of the next digit
+    for (;;) {
+        skipBlanks();
+        if (i >= text.size())
+            break;
+        const QChar c = text[i];
+        if (c == u'.' && scale == 0) {
+            scale = 0.1;
+        } else if (c >= u'0' && c <= u'9') {
+            const int digit = c.unicode() - u'0';
+            if (scale == 0) {
+                value = qMin(value * 10 + digit, 1e15);
+            } else {
+                value += digit * scale;
+                scale /= 10;
+            }
+        } else {
+            break;
+        }
+        ++i;
+    }
+    return negative ? -value : value;
+}
+
 int asciiDigits(QStringView text)
 {
     const int value = readNumber(text);

@@ -121,9 +121,12 @@ void FILEDIR::confirm()
 void FILEDIR::browse()
 {
     SelectDrive->clear();
-    for (const auto &drive : drives())
+    const auto driveList = drives();
+    for (const auto &drive : driveList)
         SelectDrive->addItem(drive.first, drive.second);
-    SelectDir->setPath(QDir(m_chosen).exists() ? m_chosen : QDir::currentPath());
+    const QString shown = QDir(m_chosen).exists() ? m_chosen : QDir::currentPath();
+    SelectDrive->setCurrentIndex(driveIndexOf(driveList, shown));
+    SelectDir->setPath(shown);
     SelectDir->show();
     SelectDrive->show();
 }

@@ -181,6 +181,9 @@ void VRDYOG::chooseSearch(Rendering rendering)
         m_display = Rendering::English;
         for (int i = 0; i < m_displayItems.size(); ++i)
             m_displayItems[i]->setChecked(i == 3);
+        // What the list shows is what copies and exports write.
+        if (!m_hits.empty())
+            kekka_hyoji();
     }
     Text1->clear();
     Text1->setFocus();
@@ -265,11 +268,12 @@ void VRDYOG::gousu_kensaku()
         if (verse1.isEmpty())
             return ended();
         convertPairDigits(part1, verse1);
-        const int p1 = common::readNumber(part1), v1 = common::readNumber(verse1);
-        if (p1 <= 0 || v1 <= 0) {
+        const auto n1 = rangeNumber(part1), m1 = rangeNumber(verse1);
+        if (!n1 || !m1) {
             common::ui().beep();
             return;
         }
+        const int p1 = *n1, v1 = *m1;
         if (!VRDBK1::inTable(p1, v1)) {
             common::ui().message(this, kInvalid, kError, common::UiServices::Icon::None);
             return ended();
@@ -285,11 +289,12 @@ void VRDYOG::gousu_kensaku()
         if (verse2.isEmpty())
             return ended();
         convertPairDigits(part2, verse2);
-        const int p2 = common::readNumber(part2), v2 = common::readNumber(verse2);
-        if (p2 <= 0 || v2 <= 0) {
+        const auto n2 = rangeNumber(part2), m2 = rangeNumber(verse2);
+        if (!n2 || !m2) {
             common::ui().beep();
             return;
         }
+        const int p2 = *n2, v2 = *m2;
         if (!VRDBK1::inTable(p2, v2)) {
             common::ui().message(this, kInvalid, kError, common::UiServices::Icon::None);
             return ended();
@@ -411,7 +416,7 @@ void VRDYOG::openGlossary()
 
 void VRDYOG::openFolderWindow()
 {
-    common::showOnce(m_folderWindow, [this] {
+    common::showOnce(m_program.folderWindow, [this] {
         return new settings::FILEDIR(settings::FiledirVariant::verseIndex(), m_program.module.export_folder, this);
     });
 }

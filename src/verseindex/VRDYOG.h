@@ -78,7 +78,6 @@ private:
     QAction *yogo1 = nullptr;
     QList<QAction *> m_searchItems;  // K_GEN, K_KANJI, K_ROMAJI, K_EIGO, K_NANGOU
     QList<QAction *> m_displayItems; // H_GEN .. H_EIGO
-    QPointer<settings::FILEDIR> m_folderWindow;
 
     Mode m_mode = Mode::Term;
     Rendering m_searchRendering = Rendering::Kanji;

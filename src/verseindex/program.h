@@ -4,6 +4,12 @@
 
 #include "glossaryhost.h"
 
+#include <QPointer>
+
+namespace settings {
+class FILEDIR;
+}
+
 namespace verseindex {
 
 // What the windows of the verse index share while the program runs.
@@ -11,6 +17,9 @@ struct Program
 {
     VRDBK1 module;
     glossary::GlossaryHost glossary{glossary::JitenConfig()};
+    // The folder window exists once in the program, whichever term search
+    // window opened it.
+    QPointer<settings::FILEDIR> folderWindow;
 };
 
 } // namespace verseindex

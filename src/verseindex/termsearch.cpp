@@ -1,5 +1,7 @@
 #include "termsearch.h"
 
+#include <cmath>
+
 #include "blanks.h"
 #include "filenames.h"
 #include "numbers.h"
@@ -176,7 +178,7 @@ bool writeExport(const VRDBK1 &m, const QString &path, const std::vector<int> &h
 
 void convertPairDigits(QString &part, QString &verse)
 {
-    if (common::readNumber(part) != 0 && common::readNumber(verse) != 0)
+    if (common::readDecimal(part) != 0 && common::readDecimal(verse) != 0)
         return;
     const auto rewrite = [](const QString &answer) {
         QString out;
@@ -186,6 +188,14 @@ void convertPairDigits(QString &part, QString &verse)
     };
     part = rewrite(part);
     verse = rewrite(verse);
+}
+
+std::optional<int> rangeNumber(const QString &answer)
+{
+    const double value = common::readDecimal(answer);
+    if (value <= 0)
+        return std::nullopt;
+    return int(qMin(std::round(value), 1e9));
 }
 
 } // namespace verseindex

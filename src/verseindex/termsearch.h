@@ -55,4 +55,9 @@ bool writeExport(const VRDBK1 &module, const QString &path, const std::vector<in
 // become digits, every other character "0".
 void convertPairDigits(QString &part, QString &verse);
 
+// The part or verse number of an answer of the number-range search: its
+// leading decimal number rounded to a whole number ("3.6" is 4, "0.6" is 1).
+// No value when the number read is 0 or less (the search beeps and ends).
+std::optional<int> rangeNumber(const QString &answer);
+
 } // namespace verseindex

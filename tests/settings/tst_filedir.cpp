@@ -1,4 +1,5 @@
 #include "FILEDIR.h"
+#include "folderlist.h"
 #include "foldersetting.h"
 
 #include "fakeuiservices.h"
@@ -234,7 +235,11 @@ void tst_Filedir::browsePicksAFolder()
     w.findChild<QLineEdit *>("Text1")->setText(QDir::currentPath());
     w.findChild<QAction *>("SANSYO")->trigger();
     QVERIFY(!w.findChild<QWidget *>("SelectDir")->isHidden());
-    QVERIFY(w.findChild<QComboBox *>("SelectDrive")->count() > 0);
+    auto *drive = w.findChild<QComboBox *>("SelectDrive");
+    QVERIFY(drive->count() > 0);
+    // The drive list shows the drive of the folder shown.
+    QCOMPARE(drive->currentIndex(), driveIndexOf(drives(), QDir::currentPath()));
+    QVERIFY(drive->currentIndex() >= 0);
     auto *list = w.findChild<QListWidget *>("SelectDir");
     QListWidgetItem *exports = list->findItems("exports", Qt::MatchEndsWith).value(0);
     QVERIFY(exports);

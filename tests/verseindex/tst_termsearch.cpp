@@ -36,6 +36,8 @@ private Q_SLOTS:
     void exportFile();
     void digitConversion_data();
     void digitConversion();
+    void rangeNumbers_data();
+    void rangeNumbers();
 
 private:
     common::Record record(const QString &file, int length, int serial) const;
@@ -249,6 +251,28 @@ void tst_TermSearch::digitConversion()
     convertPairDigits(part, verse);
     QCOMPARE(part, newPart);
     QCOMPARE(verse, newVerse);
+}
+
+void tst_TermSearch::rangeNumbers_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("number"); // -1: none, the search beeps and ends
+    QTest::newRow("whole") << "3" << 3;
+    QTest::newRow("rounded up") << "3.6" << 4;
+    QTest::newRow("rounded down") << "3.4" << 3;
+    QTest::newRow("below one") << "0.6" << 1;
+    QTest::newRow("blanks inside") << " 1 2" << 12;
+    QTest::newRow("zero") << "0" << -1;
+    QTest::newRow("negative") << "-3" << -1;
+    QTest::newRow("no number") << "abc" << -1;
+}
+
+void tst_TermSearch::rangeNumbers()
+{
+    QFETCH(QString, answer);
+    QFETCH(int, number);
+    const auto read = rangeNumber(answer);
+    QCOMPARE(read.value_or(-1), number);
 }
 
 QTEST_GUILESS_MAIN(tst_TermSearch)

@@ -47,6 +47,8 @@ private Q_SLOTS:
     void exportToMissingFolder();
     void glossaryFallbackIsTheSearchTerm();
     void folderWindowSetsExportFolder();
+    void oneFolderWindowForTheProgram();
+    void englishSearchRedrawsTheList();
 
 private:
     template <class T>
@@ -334,6 +336,35 @@ void tst_TermSearchWindow::folderWindowSetsExportFolder()
     w->confirm();
     QCOMPARE(m_program->module.export_folder, QStringLiteral("/tmp/exports"));
     QVERIFY(child<QAction>("Y_DIR")->isEnabled());
+}
+
+void tst_TermSearchWindow::oneFolderWindowForTheProgram()
+{
+    const auto folderWindows = [] {
+        int n = 0;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            n += qobject_cast<settings::FILEDIR *>(top) && top->isVisible() ? 1 : 0;
+        return n;
+    };
+    trigger("Y_DIR");
+    QCOMPARE(folderWindows(), 1);
+    // The term search closed and opened again: still the one folder window.
+    delete m_window;
+    m_window = new VRDYOG(*m_program, nullptr);
+    m_window->show();
+    trigger("Y_DIR");
+    QCOMPARE(folderWindows(), 1);
+}
+
+void tst_TermSearchWindow::englishSearchRedrawsTheList()
+{
+    trigger("K_ROMAJI");
+    search("kokoro");
+    const QString romaji = child<QListWidget>("List1")->item(0)->text();
+    trigger("K_EIGO"); // the display follows to English, and so does the list
+    QVERIFY(child<QListWidget>("List1")->item(0)->text() != romaji);
+    trigger("CLIP");
+    QCOMPARE(m_ui->clipboard.section(QStringLiteral("\r\n"), 0, 0), child<QListWidget>("List1")->item(0)->text());
 }
 
 QTEST_MAIN(tst_TermSearchWindow)

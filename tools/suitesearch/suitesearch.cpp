@@ -219,9 +219,12 @@ int versesCommand(Context &c, Words words)
         QString p1 = range[0], v1 = range[1], p2 = range[2], v2 = range[3];
         verseindex::convertPairDigits(p1, v1);
         verseindex::convertPairDigits(p2, v2);
-        const int a = common::readNumber(p1), b = common::readNumber(v1);
-        const int x = common::readNumber(p2), y = common::readNumber(v2);
-        if (a <= 0 || b <= 0 || x <= 0 || y <= 0 || !verseindex::VRDBK1::inTable(a, b)
+        const auto na = verseindex::rangeNumber(p1), nb = verseindex::rangeNumber(v1);
+        const auto nx = verseindex::rangeNumber(p2), ny = verseindex::rangeNumber(v2);
+        if (!na || !nb || !nx || !ny)
+            return message(c, QStringLiteral("無効です"), 2);
+        const int a = *na, b = *nb, x = *nx, y = *ny;
+        if (!verseindex::VRDBK1::inTable(a, b)
             || !verseindex::VRDBK1::inTable(x, y))
             return message(c, QStringLiteral("無効です"), 2);
         const int start = module.verse_serial(a, b), end = module.verse_serial(x, y);
