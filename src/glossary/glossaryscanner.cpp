@@ -53,10 +53,11 @@ BodyEnd readBody(common::TextReader &reader, EntryBody &entry, bool fileEndStops
 }
 
 // Reads lines up to the next line in `letters` (true) or to "*end" (false).
-// A file that ends first is a failure when `endIsFailure`.
-enum class Seek { Start, FileEnd, Failure };
+// A file that ends first, without "*end", ends normally: what follows the
+// last entry (an empty line many editors add) is no damage.
+enum class Seek { Start, FileEnd };
 
-Seek seekEntryStart(common::TextReader &reader, const QString &letters, bool endIsFailure)
+Seek seekEntryStart(common::TextReader &reader, const QString &letters)
 {
     while (!reader.atEnd()) {
         const QString line = reader.readLine();
@@ -65,7 +66,7 @@ Seek seekEntryStart(common::TextReader &reader, const QString &letters, bool end
         if (isLetterOf(line, letters))
             return Seek::Start;
     }
-    return endIsFailure ? Seek::Failure : Seek::FileEnd;
+    return Seek::FileEnd;
 }
 
 bool readHeadAndReading(common::TextReader &reader, QString &head, QString &reading)
@@ -79,11 +80,13 @@ bool readHeadAndReading(common::TextReader &reader, QString &head, QString &read
     return true;
 }
 
-Outcome finish(Results &results, bool failed)
+enum class ScanEnd { Done, ReadFailure, Full };
+
+Outcome finish(Results &results, ScanEnd end)
 {
-    if (failed) {
+    if (end != ScanEnd::Done) {
         results.entries.clear();
-        return Outcome::ReadFailure;
+        return end == ScanEnd::Full ? Outcome::TooManyHits : Outcome::ReadFailure;
     }
     return results.entries.empty() ? Outcome::NothingFound : Outcome::Found;
 }
@@ -128,36 +131,33 @@ std::optional<QString> Scanner::readTitle() const
 
 namespace {
 
-// How one scan walks the file: which letters start an entry, whether the end
-// of the file while looking for one is a failure, whether "*end" inside an
-// entry stops the scan, whose bodies are read and which entries are kept.
+// How one scan walks the file: which letters start an entry, whether "*end"
+// inside an entry stops the scan, whose bodies are read and which entries
+// are kept.
 struct ScanRules
 {
     QString letters;
-    bool endIsFailure;
     bool fileEndStops;
     std::function<bool(const QString &head, const QString &reading)> readsBody;
     std::function<bool(const QString &head, const QString &reading, const EntryBody &body)> keeps;
 };
 
-// False on a read failure.
-bool scan(const QString &path, const ScanRules &rules, int capacity, Results &results)
+ScanEnd scan(const QString &path, const ScanRules &rules, int capacity, Results &results)
 {
     common::TextReader reader;
     if (!reader.open(path))
-        return false;
+        return ScanEnd::ReadFailure;
     while (!reader.atEnd()) {
-        const Seek seek = seekEntryStart(reader, rules.letters, rules.endIsFailure);
-        if (seek == Seek::FileEnd)
+        if (seekEntryStart(reader, rules.letters) == Seek::FileEnd)
             break;
         QString head, reading;
-        if (seek == Seek::Failure || !readHeadAndReading(reader, head, reading))
-            return false;
+        if (!readHeadAndReading(reader, head, reading))
+            return ScanEnd::ReadFailure;
         if (!rules.readsBody(head, reading)) {
             // The body of an entry that does not qualify is not examined.
             for (;;) {
                 if (reader.atEnd())
-                    return false;
+                    return ScanEnd::ReadFailure;
                 if (reader.readLine() == kEntryEnd)
                     break;
             }
@@ -166,17 +166,17 @@ bool scan(const QString &path, const ScanRules &rules, int capacity, Results &re
         EntryBody body;
         const BodyEnd end = readBody(reader, body, rules.fileEndStops);
         if (end == BodyEnd::Failure)
-            return false;
+            return ScanEnd::ReadFailure;
         if (end == BodyEnd::FileEnd)
             break; // the entry being read is dropped
         if (!rules.keeps(head, reading, body))
             continue;
         if (results.count() >= capacity)
-            return false;
+            return ScanEnd::Full;
         results.entries.push_back({Scanner::listLine(head, reading), Scanner::displayText(head, reading, body.body),
                                    body.related});
     }
-    return true;
+    return ScanEnd::Done;
 }
 
 const auto kAlways = [](const QString &, const QString &) { return true; };
@@ -187,12 +187,12 @@ Outcome Scanner::termSearch(const QString &term, Results &results) const
 {
     results = Results();
     results.searchTerm = term;
-    const ScanRules rules{m_entryStart, true, true,
+    const ScanRules rules{m_entryStart, true,
                           [&](const QString &head, const QString &reading) {
                               return (head + QStringLiteral("  ") + reading).contains(term);
                           },
                           [](const QString &, const QString &, const EntryBody &) { return true; }};
-    return finish(results, !scan(m_path, rules, m_capacity, results));
+    return finish(results, scan(m_path, rules, m_capacity, results));
 }
 
 Outcome Scanner::categoryList(int mode, Results &results) const
@@ -201,10 +201,11 @@ Outcome Scanner::categoryList(int mode, Results &results) const
     results.categoryMode = mode;
     const QChar letter = categoryLetter(mode);
     // Every line is compared, lines inside entries of other categories too.
-    const ScanRules rules{letter.isNull() ? QString() : QString(letter), false, false, kAlways,
+    const ScanRules rules{letter.isNull() ? QString() : QString(letter), false, kAlways,
                           [](const QString &, const QString &, const EntryBody &) { return true; }};
-    if (!scan(m_path, rules, m_capacity, results))
-        return finish(results, true);
+    const ScanEnd end = scan(m_path, rules, m_capacity, results);
+    if (end != ScanEnd::Done)
+        return finish(results, end);
     return Outcome::Found;
 }
 
@@ -212,11 +213,11 @@ Outcome Scanner::fullTextSearch(const QString &term, Results &results) const
 {
     results = Results();
     results.searchTerm = term;
-    const ScanRules rules{kAllCategories, true, true, kAlways,
+    const ScanRules rules{kAllCategories, true, kAlways,
                           [&](const QString &head, const QString &reading, const EntryBody &body) {
                               return (head + reading + body.flat).contains(term);
                           }};
-    return finish(results, !scan(m_path, rules, m_capacity, results));
+    return finish(results, scan(m_path, rules, m_capacity, results));
 }
 
 } // namespace glossary

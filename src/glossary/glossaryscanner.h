@@ -38,7 +38,9 @@ struct Results
     int count() const { return int(entries.size()); }
 };
 
-enum class Outcome { Found, NothingFound, ReadFailure };
+// TooManyHits: more entries than the result table holds (a full table, not a
+// damaged file).
+enum class Outcome { Found, NothingFound, ReadFailure, TooManyHits };
 
 // Scans of the glossary file. Every scan reads the file from its first line;
 // nothing is kept between scans.

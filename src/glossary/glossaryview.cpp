@@ -5,6 +5,7 @@
 #include "busycursor.h"
 #include "textbox.h"
 #include "twips.h"
+#include "messages.h"
 #include "uiservices.h"
 
 #include "typedtext.h"
@@ -102,8 +103,10 @@ void GlossaryView::showOutcome(Outcome outcome, QLineEdit *box)
         m_c.text->clear();
         break;
     case Outcome::ReadFailure:
-        common::ui().message(m_c.window, kReadFailure, QStringLiteral("エラー"),
-                             common::UiServices::Icon::None);
+    case Outcome::TooManyHits:
+        // The list, the text and the related terms stay as they are.
+        common::ui().message(m_c.window, outcome == Outcome::ReadFailure ? kReadFailure : common::kTooManyHits,
+                             common::kErrorTitle, common::UiServices::Icon::None);
         break;
     }
 }
@@ -127,7 +130,7 @@ void GlossaryView::categoryList(int mode)
         common::BusyCursor busy;
         outcome = m_scanner.categoryList(mode, m_state.results);
     }
-    if (outcome == Outcome::ReadFailure)
+    if (outcome == Outcome::ReadFailure || outcome == Outcome::TooManyHits)
         showOutcome(outcome);
     else
         listDisplay();

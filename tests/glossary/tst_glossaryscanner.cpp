@@ -98,8 +98,9 @@ void tst_GlossaryScanner::termSearch_data()
     QTest::newRow("file ends inside an entry") << cut << kAllCategories << "語" << Outcome::ReadFailure << QStringList{};
     QStringList trailing = noEnd;
     trailing += {"", ""};
-    QTest::newRow("file ends while looking for an entry")
-        << trailing << kAllCategories << "語" << Outcome::ReadFailure << QStringList{};
+    // Empty lines after the last entry (editors add one) end the file normally.
+    QTest::newRow("empty lines after the last entry")
+        << trailing << kAllCategories << "語" << Outcome::Found << QStringList{"語"};
     QStringList dropped{"辞書"};
     dropped += entry("Y", "語一", "ご");
     dropped += {"Y", "語二", "ご", "*end"};
@@ -162,7 +163,7 @@ void tst_GlossaryScanner::capacity_data()
     QTest::addColumn<int>("entries");
     QTest::addColumn<Outcome>("outcome");
     QTest::newRow("1001 fill the tables") << 1001 << Outcome::Found;
-    QTest::newRow("1002 is a read failure") << 1002 << Outcome::ReadFailure;
+    QTest::newRow("1002 are too many") << 1002 << Outcome::TooManyHits;
 }
 
 void tst_GlossaryScanner::capacity()
@@ -211,6 +212,7 @@ void tst_GlossaryScanner::fullTextSearch_data()
     QTest::newRow("across headword and reading") << "光てん" << QStringList{"天光"};
     QTest::newRow("related lines are not searched") << "北野" << QStringList{"北野村"};
     QTest::newRow("all letters start entries") << "地" << QStringList{"北野村"};
+    QTest::newRow("an empty line after the last entry") << "天光" << QStringList{"天光"};
 }
 
 void tst_GlossaryScanner::fullTextSearch()
@@ -220,9 +222,13 @@ void tst_GlossaryScanner::fullTextSearch()
     QStringList file{"辞書"};
     file += entry("G", "天光", "てんこう", {"光の説明。行末", "行頭の文", "→北野村"});
     file += entry("D", "北野村", "きたのむら", {"地名"});
-    file += "*end";
+    // No "*end": the file ends with an empty line, as many editors leave it.
+    if (QString::fromLatin1(QTest::currentDataTag()).startsWith("an empty line"))
+        file += "";
+    else
+        file += "*end";
     Results r;
-    Scanner(write(file), kAllCategories, kProgramCapacity).fullTextSearch(term, r);
+    QCOMPARE(Scanner(write(file), kAllCategories, kProgramCapacity).fullTextSearch(term, r), Outcome::Found);
     QCOMPARE(heads(r), found);
 }
 

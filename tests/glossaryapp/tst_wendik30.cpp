@@ -268,7 +268,7 @@ void tst_Wendik30::capacity()
     QCOMPARE(window.findChild<QListWidget *>("List1")->count(), found ? entries : 0);
     QCOMPARE(m_ui->messages.isEmpty(), found);
     if (!found)
-        QCOMPARE(m_ui->messages[0].text, QStringLiteral("辞書読み込みに失敗しました"));
+        QCOMPARE(m_ui->messages[0].text, QStringLiteral("該当件数が多すぎます"));
 }
 
 QTEST_MAIN(tst_Wendik30)

@@ -168,6 +168,8 @@ int glossaryCommand(Context &c, Words words)
                                            : scanner.termSearch(term, results);
     if (outcome == glossary::Outcome::ReadFailure)
         return message(c, QStringLiteral("辞書読み込みに失敗しました"), 2);
+    if (outcome == glossary::Outcome::TooManyHits)
+        return message(c, QStringLiteral("該当件数が多すぎます"), 2);
     if (outcome == glossary::Outcome::NothingFound)
         return message(c, QStringLiteral("該当するものがありません"), 1);
     QStringList lines;
