@@ -19,6 +19,7 @@
 #include "typedtext.h"
 #include "rowchoice.h"
 #include <QAction>
+#include <QFocusEvent>
 #include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
@@ -251,8 +252,15 @@ void KORVANMAIN::showTitle()
 
 bool KORVANMAIN::eventFilter(QObject *watched, QEvent *event)
 {
+    // A menu opened, or another window activated, takes the focus for a while
+    // only: that is no click elsewhere in the window.
+    const auto movedOn = [event] {
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        return reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason
+            && reason != Qt::ActiveWindowFocusReason;
+    };
     if ((watched == List1 && event->type() == QEvent::FocusIn)
-        || (watched == Picture1 && event->type() == QEvent::FocusOut))
+        || (watched == Picture1 && event->type() == QEvent::FocusOut && movedOn()))
         showTitle();
     return QMainWindow::eventFilter(watched, event);
 }

@@ -13,6 +13,8 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QFocusEvent>
+#include <QApplication>
 #include <QTest>
 
 #include <memory>
@@ -41,6 +43,8 @@ private Q_SLOTS:
     void manualToggle();
     void capacity_data();
     void capacity();
+    void titleStaysWhenAMenuTakesTheFocus_data();
+    void titleStaysWhenAMenuTakesTheFocus();
 
 private:
     template <class T>
@@ -269,6 +273,28 @@ void tst_Wendik30::capacity()
     QCOMPARE(m_ui->messages.isEmpty(), found);
     if (!found)
         QCOMPARE(m_ui->messages[0].text, QStringLiteral("該当件数が多すぎます"));
+}
+
+void tst_Wendik30::titleStaysWhenAMenuTakesTheFocus_data()
+{
+    QTest::addColumn<int>("reason");
+    QTest::addColumn<bool>("titleShown");
+    QTest::newRow("a menu opened") << int(Qt::PopupFocusReason) << false;
+    QTest::newRow("the menu bar") << int(Qt::MenuBarFocusReason) << false;
+    QTest::newRow("another window") << int(Qt::ActiveWindowFocusReason) << false;
+    QTest::newRow("a click elsewhere") << int(Qt::MouseFocusReason) << true;
+    QTest::newRow("the tab key") << int(Qt::TabFocusReason) << true;
+}
+
+void tst_Wendik30::titleStaysWhenAMenuTakesTheFocus()
+{
+    QFETCH(int, reason);
+    QFETCH(bool, titleShown);
+    auto *picture = child<QWidget>("Picture1");
+    picture->setFocus();
+    QFocusEvent out(QEvent::FocusOut, Qt::FocusReason(reason));
+    QApplication::sendEvent(picture, &out);
+    QCOMPARE(!child<QWidget>("Label2")->isHidden(), titleShown);
 }
 
 QTEST_MAIN(tst_Wendik30)
