@@ -273,7 +273,7 @@ void KORVANMAIN::showAnecdote(int row)
 void KORVANMAIN::wholeBook(bool biography)
 {
     common::hideAll({Picture1, Picture2, List1, List2, List3, Text1, Label2, Command1});
-    setMenus({.file = 1, .brelin = biography ? 0 : 1, .korvan = biography ? 1 : 0});
+    setMenus({.file = 1, .brelin = biography ? 0 : 1, .korvan = biography ? 1 : 0, .manual = 1});
     showWholeText(QString());
     common::BusyCursor busy;
     const auto text = wholeText(common::dataFilePath(biography ? kBiographyText : kAnecdotesText));

@@ -61,13 +61,17 @@ SearchOutcome lineSearchIn(common::TextReader &reader, const QString &term, std:
         if (current.size() < 32) {
             hit = current.contains(term);
         } else {
+            // A full line is searched with the next, since a word may run on;
+            // the line is credited when the term starts in it, whatever its
+            // length (half-width characters make a line of 66 bytes longer
+            // than 33 characters).
             const qsizetype p = (current + next).indexOf(term) + 1;
-            hit = p > 0 && p < 34;
+            hit = p > 0 && p <= current.size();
         }
         if (hit) {
             if (int(hits.size()) >= kHitCapacity)
                 return SearchOutcome::Failed;
-            hits.push_back({current.left(kHitLineWidth).leftJustified(kHitLineWidth, u' '), n});
+            hits.push_back({current.leftJustified(kHitLineWidth, u' '), n});
         }
         current = next;
     }

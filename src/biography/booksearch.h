@@ -28,8 +28,8 @@ struct ChapterTable
 const ChapterTable &biographyChapters();
 const ChapterTable &doctrineChapters();
 
-// A hit of the line search: the line cut or blank-filled to 33 characters and
-// its hit number (line number plus one).
+// A hit of the line search: the whole line, blank-filled to 33 characters,
+// and its hit number (line number plus one).
 struct LineHit
 {
     QString line;

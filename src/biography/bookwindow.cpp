@@ -57,7 +57,6 @@ BookWindow::BookWindow(const Look &look, QWidget *parent)
     Label2 = new QLabel(m_central);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setFont(common::gothicFont(12));
-    Label2->setFrameShape(QFrame::Box);
     Command1 = new QPushButton(QStringLiteral("次表示"), m_central);
     Command1->setObjectName(QStringLiteral("Command1"));
     common::setGeometryTwips(Command1, 9000, 120, 1095, 375);

@@ -55,6 +55,7 @@ KORVANMAIN::KORVANMAIN(QWidget *parent)
     : BookWindow(doctrineLook(), parent)
 {
     common::setColors(Label2, QColor(0xFF, 0xFF, 0x80));
+    Label2->setFrameShape(QFrame::Box); // the biography's has none
     common::setGeometryTwips(Label2, 2880, 120, 3240, 360);
     common::setGeometryTwips(Text1, 360, 120, 2295, 360);
 

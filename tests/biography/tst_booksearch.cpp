@@ -158,6 +158,17 @@ void tst_BookSearch::lineSearch_data()
         << QStringList{fullLine("いう"), "くけこ", last} << "くけ" << Hits{{"くけこ", 3}};
     QTest::newRow("only in the last line") << QStringList{"一行目", "最後に語"} << "語" << Hits{};
     QTest::newRow("blanks count") << QStringList{"a b", last} << " b" << Hits{{"a b", 2}};
+    // A line of 32 characters is a full line too; a term that starts in the
+    // next line belongs to the next line only.
+    const QString line32 = QString(32, QChar(0x3042));
+    QTest::newRow("32 characters, term in the next line")
+        << QStringList{line32, "かきくけこ", last} << "かき" << Hits{{"かきくけこ", 3}};
+    QTest::newRow("32 characters, term across the break")
+        << QStringList{line32, "かきくけこ", last} << "あか" << Hits{{line32, 2}};
+    // Half-width characters: 66 bytes are more than 33 characters.
+    const QString halfWidth = QString(20, QChar(0x3042)) + QStringLiteral("abcdefghijklmnopqrstuvwxyz");
+    QTest::newRow("a long half-width line, term after position 33")
+        << QStringList{halfWidth, "次の行", last} << "xyz次" << Hits{{halfWidth, 2}};
 }
 
 void tst_BookSearch::lineSearch()

@@ -116,6 +116,7 @@ void tst_Lumo35::startUp()
     QVERIFY(!child<QWidget>("Picture1")->isHidden());
     QVERIFY(!child<QWidget>("Label1")->isHidden());
     QCOMPARE(child<QLabel>("Label1")->text(), QStringLiteral("Halvenn教Brelin・Korvan篇検索ソフト　Ver. 3.5"));
+    QCOMPARE(child<QLabel>("Label2")->frameShape(), QFrame::NoFrame);
     for (const char *name : {"List1", "List2", "List3", "Text1", "RichTextBox1", "Label2", "Command1"})
         QVERIFY2(child<QWidget>(name)->isHidden(), name);
     QVERIFY(!enabled("CLIP1") && !enabled("CUTTO") && !enabled("KAKIDASI"));
@@ -124,25 +125,37 @@ void tst_Lumo35::startUp()
 
 void tst_Lumo35::refusedStart_data()
 {
-    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("size"); // of brelin2.ran; -1: no such file
+    QTest::addColumn<bool>("anecdotes");
     QTest::addColumn<bool>("started");
-    QTest::newRow("99 bytes") << 99 << false;
-    QTest::newRow("100 bytes") << 100 << true;
+    QTest::newRow("99 bytes") << 99 << true << false;
+    QTest::newRow("100 bytes") << 100 << true << true;
+    // A refused start leaves the folder as it found it.
+    QTest::newRow("an empty folder") << -1 << false << false;
+    QTest::newRow("no anecdotes") << 100 << false << false;
+    QTest::newRow("no biography") << -1 << true << false;
 }
 
 void tst_Lumo35::refusedStart()
 {
     QFETCH(int, size);
+    QFETCH(bool, anecdotes);
     QFETCH(bool, started);
     QTemporaryDir dir;
     QDir::setCurrent(dir.path());
-    QFile ran("brelin2.ran");
-    QVERIFY(ran.open(QIODevice::WriteOnly));
-    ran.write(QByteArray(size, ' '));
-    ran.close();
-    QFile::copy(m_data->filePath("Korvan.krv"), "Korvan.krv");
+    if (size >= 0) {
+        QFile ran("brelin2.ran");
+        QVERIFY(ran.open(QIODevice::WriteOnly));
+        ran.write(QByteArray(size, ' '));
+    }
+    if (anecdotes)
+        QFile::copy(m_data->filePath("Korvan.krv"), "Korvan.krv");
+    const QStringList before = QDir().entryList(QDir::Files);
     KORVANMAIN window;
+    const QStringList after = QDir().entryList(QDir::Files);
     QDir::setCurrent(m_data->path());
+    if (!started)
+        QCOMPARE(after, before);
     QCOMPARE(window.isStarted(), started);
     QCOMPARE(m_ui->programEnds, started ? 0 : 1);
     if (!started) {
@@ -316,6 +329,13 @@ void tst_Lumo35::listViewsAndManual()
     QVERIFY(!enabled("MANYUAL"));
     QVERIFY(child<QListWidget>("List2")->count() > 10);
     QVERIFY(pane->isHidden());
+    // The whole-book views enable the manual again.
+    trigger("BRELINITIRAN");
+    QVERIFY(enabled("MANYUAL"));
+    trigger("MANYUAL");
+    trigger("itiran");
+    QVERIFY(enabled("MANYUAL"));
+    trigger("MANYUAL");
     trigger("brelinserch");
     QVERIFY(enabled("MANYUAL"));
     QFile::rename("LUMO35.TXT", "manual.bak");

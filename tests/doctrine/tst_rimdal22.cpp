@@ -34,6 +34,7 @@ private Q_SLOTS:
     void cleanup();
     void startUp();
     void refusedStart();
+    void firstStartInAnEmptyFolderCreatesNothing();
     void searchListsChapterLabels();
     void chapterList();
     void wholeBookShowsLastLine();
@@ -100,6 +101,7 @@ void tst_Rimdal22::startUp()
     trigger("brelinserch");
     QVERIFY(child<QWidget>("Label1")->isHidden());
     QVERIFY(!child<QWidget>("List3")->isHidden());
+    QCOMPARE(child<QLabel>("Label2")->frameShape(), QFrame::Box);
 }
 
 void tst_Rimdal22::refusedStart()
@@ -115,6 +117,23 @@ void tst_Rimdal22::refusedStart()
     QVERIFY(!window.isStarted());
     QCOMPARE(m_ui->messages[0].text, QStringLiteral("エラーです　起動できません"));
     QCOMPARE(m_ui->programEnds, 1);
+}
+
+void tst_Rimdal22::firstStartInAnEmptyFolderCreatesNothing()
+{
+    QTemporaryDir dir;
+    QDir::setCurrent(dir.path());
+    {
+        KORVANMAIN window;
+        QVERIFY(!window.isStarted());
+    }
+    QCOMPARE(QDir().entryList(QDir::Files), QStringList());
+    // ...so the next start refuses the same way, not with an empty book.
+    KORVANMAIN again;
+    QVERIFY(!again.isStarted());
+    QDir::setCurrent(m_data->path());
+    QCOMPARE(m_ui->messages.size(), 2);
+    QCOMPARE(m_ui->messages[1].text, QStringLiteral("エラーです　起動できません"));
 }
 
 void tst_Rimdal22::searchListsChapterLabels()
