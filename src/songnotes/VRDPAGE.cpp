@@ -65,8 +65,8 @@ VRDPAGE::VRDPAGE(Program &program, QWidget *parent)
         a->setObjectName(name);
         connect(a, &QAction::triggered, this, [this, section] { showPlace(placeOf(section)); });
     };
-    item(QStringLiteral("kudari_0"), openingWords(0), 0);
-    item(QStringLiteral("kudari_013"), openingWords(13), 13);
+    item(QStringLiteral("kudari_0"), m_program.module.openingWords(0), 0);
+    item(QStringLiteral("kudari_013"), m_program.module.openingWords(13), 13);
     for (int s = 1; s <= 12; ++s)
         item(QStringLiteral("kudari_%1").arg(s, 3, 10, QLatin1Char('0')),
              s == 1 ? sectionCaption(1) + QStringLiteral("(&1)") : sectionCaption(s), s);

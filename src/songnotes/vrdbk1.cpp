@@ -34,10 +34,6 @@ QString sectionCaption(int s)
     return (s >= 1 && s <= 12) ? kNumerals[s - 1] + kSectionWord : QString();
 }
 
-QString openingWords(int s)
-{
-    return s == 0 ? QStringLiteral("ひかりさす") : QStringLiteral("あらたなる");
-}
 
 QString partFourTitle()
 {
@@ -76,6 +72,20 @@ void VRDBK1::load_song_table()
         song_lines[13][size_t(v)][1] = firstLine(13, v);
         song_lines[13][size_t(v)][2] = secondLine(13, v);
     }
+    song_lines[13][1][1] = QStringLiteral("みちひらくあしたのひかり");
+}
+
+QString VRDBK1::openingWords(int section) const
+{
+    if (section < 0 || section >= kSections)
+        return QString();
+    for (const auto &verse : song_lines[size_t(section)]) {
+        for (const QString &line : verse) {
+            if (!line.isEmpty())
+                return line.left(5);
+        }
+    }
+    return QString();
 }
 
 int VRDBK1::filledCells() const

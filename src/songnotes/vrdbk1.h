@@ -26,6 +26,9 @@ struct VRDBK1
     bool load_commentary(const QString &path);
 
     int filledCells() const;
+    // The opening words of a section: the first phrase (five characters) of
+    // the first line of its first verse.
+    QString openingWords(int section) const;
 };
 
 // What the section viewer shows for section index `s`: Label1..Label23 and
@@ -41,9 +44,8 @@ SectionView sectionView(const VRDBK1 &module, int s);
 int sectionAt(int place);
 int placeOf(int section);
 
-// Caption of a section of part 5 ("一の段"), of parts 1 to 3 and of part 4.
+// Caption of a section of part 5 ("一の段").
 QString sectionCaption(int s);
-QString openingWords(int s);
 QString partFourTitle();
 
 } // namespace songnotes

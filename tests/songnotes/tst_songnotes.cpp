@@ -177,6 +177,10 @@ void tst_Songnotes::commentaryBoxStaysShown()
     viewer.next();
     QVERIFY(!box->isHidden());
     QCOMPARE(viewer.findChild<QAction *>("kudari_001")->text(), QStringLiteral("一の段(&1)"));
+    // The first two items name the opening words of parts 1 and 4.
+    QCOMPARE(viewer.findChild<QAction *>("kudari_0")->text(), program.module.song_lines[0][1][1].left(5));
+    QCOMPARE(viewer.findChild<QAction *>("kudari_013")->text(), program.module.song_lines[13][1][1].left(5));
+    QCOMPARE(viewer.findChild<QAction *>("kudari_013")->text(), QStringLiteral("みちひらく"));
 }
 
 void tst_Songnotes::commentaryWindow()
