@@ -35,6 +35,9 @@ private Q_SLOTS:
     void entryWithoutDash();
     void entryFailures_data();
     void entryFailures();
+    void typedForms_data();
+    void typedForms();
+    void pairThatIsNoVerseClearsTheVerse();
     void renderings();
     void renderingBeforeAnyVerseOnlyBeeps();
     void copy();
@@ -210,6 +213,40 @@ void tst_Lookup::entryFailures()
     }
     QCOMPARE(text1(), shown);
     QCOMPARE(box()->text(), QString());
+}
+
+void tst_Lookup::typedForms_data()
+{
+    // What an input method types in kana mode reads as the plain pair.
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("full-width digits and minus") << QStringLiteral("５－１２");
+    QTest::newRow("long vowel mark") << QStringLiteral("５ー１２");
+    QTest::newRow("minus sign") << QStringLiteral("5\u221212");
+    QTest::newRow("mixed") << QStringLiteral("5－1２");
+}
+
+void tst_Lookup::typedForms()
+{
+    QFETCH(QString, entry);
+    box()->setText(entry);
+    QTest::keyClick(box(), Qt::Key_Return);
+    QCOMPARE(m_window->currentSerial(), 74 + 47 + 149 + 134 + 12);
+    QCOMPARE(m_ui->beeps, 0);
+}
+
+void tst_Lookup::pairThatIsNoVerseClearsTheVerse()
+{
+    type("5-12");
+    type("2-48");
+    QCOMPARE(m_ui->beeps, 1);
+    // As after the dialog: no verse is current, so the next one is the first
+    // and a copy copies nothing.
+    QCOMPARE(m_window->currentSerial(), 0);
+    action("G_CLIP")->trigger();
+    QCOMPARE(m_ui->clipboard, QString());
+    QCOMPARE(m_ui->beeps, 2);
+    action("G_JIGAMEN")->trigger();
+    QCOMPARE(m_window->currentSerial(), 1);
 }
 
 void tst_Lookup::renderings()
