@@ -193,7 +193,7 @@ void grabBooks()
 void grabDirections()
 {
     directions::pellor_main window;
-    window.showMaximized();
+    window.show();
     save(&window, QStringLiteral("pellor4_2-title"));
     window.findChild<QAction *>(QStringLiteral("START1"))->trigger();
     auto *box = window.findChild<QLineEdit *>(QStringLiteral("Text3"));
@@ -204,9 +204,16 @@ void grabDirections()
     if (hits->count() > 0)
         Q_EMIT hits->itemClicked(hits->item(0));
     save(&window, QStringLiteral("pellor4_2-search"));
+    window.findChild<QAction *>(QStringLiteral("ITIRAN"))->trigger();
+    save(&window, QStringLiteral("pellor4_2-onepage"));
+    window.findChild<QAction *>(QStringLiteral("modoru"))->trigger();
     window.findChild<QAction *>(QStringLiteral("touroku"))->trigger();
     window.findChild<QAction *>(QStringLiteral("t_hyojii"))->trigger();
     save(&window, QStringLiteral("pellor4_2-registered"));
+    auto *files = window.findChild<QListWidget *>(QStringLiteral("File2"));
+    if (files->count() > 0)
+        Q_EMIT files->itemClicked(files->item(0));
+    save(&window, QStringLiteral("pellor4_2-registered-file"));
     window.findChild<QAction *>(QStringLiteral("DIRCTR1"))->trigger();
     if (auto *settingsWindow = find<QMainWindow>("FILEDIR")) {
         save(settingsWindow, QStringLiteral("pellor4_2-settings"));
