@@ -189,14 +189,10 @@ int main(int argc, char *argv[])
         std::vector<directions::Entry> full;
         for (int i = 0; int(full.size()) < directions::kMaxHitsPerSet && !hits.empty(); ++i)
             full.push_back(hits[size_t(i) % hits.size()]);
+        // The sets refer to their records in the corpus snapshot, as the window keeps them.
         std::vector<std::vector<directions::Entry>> sets;
-        for (int s = 0; s < directions::kMaxSets; ++s) {
-            std::vector<directions::Entry> copy;
-            for (const auto &e : full)
-                copy.push_back({QString(e.listLine.constData(), e.listLine.size()),
-                                QString(e.bodyText.constData(), e.bodyText.size())});
-            sets.push_back(std::move(copy));
-        }
+        for (int s = 0; s < directions::kMaxSets; ++s)
+            sets.push_back(full);
         row(QStringLiteral("peak memory, 101 result sets of 5237 hits"),
             QString::number(peakKilobytes() / 1024) + QStringLiteral(" MB"));
     }

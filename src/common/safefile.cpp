@@ -1,6 +1,7 @@
 #include "safefile.h"
 
 #include <QFile>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -53,6 +54,15 @@ FileKind fileKindAt(const QString &path)
     return S_ISREG(st.st_mode) ? FileKind::Regular : FileKind::Other;
 }
 
+std::optional<FileStamp> stampOf(const QString &path)
+{
+    struct stat st;
+    if (path.isEmpty() || ::stat(nativePath(path).constData(), &st) != 0)
+        return std::nullopt;
+    return FileStamp{qint64(st.st_size), qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
+                     quint64(st.st_ino), quint64(st.st_dev)};
+}
+
 std::optional<QByteArray> readRegularFile(const QString &path, qint64 limit)
 {
     if (path.isEmpty())
@@ -103,6 +113,14 @@ bool createNewFile(const QString &path, QByteArrayView bytes)
 }
 
 #else
+
+std::optional<FileStamp> stampOf(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return std::nullopt;
+    return FileStamp{info.size(), info.lastModified().toMSecsSinceEpoch() * 1000000, 0, 0};
+}
 
 FileKind fileKindAt(const QString &path)
 {

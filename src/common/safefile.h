@@ -18,6 +18,18 @@ constexpr qint64 kRecordFileLimit = qint64(64) << 20;    // fixed-length record 
 enum class FileKind { Missing, Regular, Link, Other };
 FileKind fileKindAt(const QString &path);
 
+// What tells one version of a file from another without reading it: an
+// in-memory form of a file is kept only while its stamp stays the same.
+struct FileStamp
+{
+    qint64 size = 0;
+    qint64 modified = 0; // nanoseconds
+    quint64 inode = 0;
+    quint64 device = 0;
+    bool operator==(const FileStamp &) const = default;
+};
+std::optional<FileStamp> stampOf(const QString &path);
+
 // Whether a program may replace or create the file at `path`: nothing there
 // yet, or a regular file (never a link, a folder or a special file).
 bool isWritableName(const QString &path);

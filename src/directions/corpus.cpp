@@ -2,8 +2,11 @@
 
 #include "cp932.h"
 #include "safefile.h"
-#include "textfile.h"
 
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <limits>
 
 namespace directions {
 
@@ -11,26 +14,30 @@ namespace {
 
 const QString kNl = QStringLiteral("\r\n");
 
-// Whether `needle` occurs in `hay` starting on a character boundary: a trail
-// byte followed by a lead byte must not pass for a character.
-bool containsOnBoundary(QByteArrayView hay, QByteArrayView needle)
+// The first occurrence of `needle` in `hay` from `from`, or -1.
+qsizetype find(QByteArrayView hay, QByteArrayView needle, qsizetype from)
 {
-    qsizetype from = 0;
-    qsizetype boundary = 0; // a known character boundary at or before `from`
-    for (;;) {
-        const qsizetype at = hay.indexOf(needle, from);
-        if (at < 0)
-            return false;
-        while (boundary < at)
-            boundary += common::cp932::charLength(hay, boundary);
-        if (boundary == at)
-            return true;
-        from = at + 1;
-    }
+#ifdef __GLIBC__
+    // glibc's memmem is vectorised: the search runs at memory speed.
+    const void *at = ::memmem(hay.data() + from, size_t(hay.size() - from), needle.data(), size_t(needle.size()));
+    return at ? static_cast<const char *>(at) - hay.data() : -1;
+#else
+    return hay.indexOf(needle, from);
+#endif
 }
 
-// Whether the record's bytes hold the term in any of its byte forms, as a
-// search over decoded text would find it.
+// Whether `at` is a character boundary of the text that starts at `start`: a
+// trail byte followed by a lead byte must not pass for a character.
+bool onBoundary(QByteArrayView text, qsizetype start, qsizetype at)
+{
+    qsizetype b = start;
+    while (b < at)
+        b += common::cp932::charLength(text, b);
+    return b == at;
+}
+
+// The byte forms of a term: code page 932 holds some characters twice, and
+// a record may use either form.
 struct TermForms
 {
     explicit TermForms(const QString &term)
@@ -40,25 +47,215 @@ struct TermForms
     {
     }
 
-    bool foundIn(QByteArrayView record) const
-    {
-        if (!encodable)
-            return false; // a character without a CP932 form is in no record
-        if (!forms) // too many forms to try one by one
-            return common::cp932::decode(record).contains(term);
-        for (const QByteArray &form : *forms) {
-            if (containsOnBoundary(record, form))
-                return true;
-        }
-        return false;
-    }
-
     QString term;
     bool encodable;
     std::optional<QList<QByteArray>> forms;
 };
 
+// The records of `corpus` holding the term, in file order; no value when
+// there are more than a set holds.
+std::optional<std::vector<int>> matchingRecords(const CorpusText &corpus, const TermForms &term)
+{
+    std::vector<int> records;
+    if (!term.encodable || term.term.isEmpty())
+        return records; // a character without a CP932 form is in no record
+    if (!term.forms) {
+        // Too many byte forms to try one by one: compare decoded text.
+        for (int r = 0; r < corpus.recordCount(); ++r) {
+            if (common::cp932::decode(corpus.searchText(r)).contains(term.term))
+                records.push_back(r);
+        }
+    } else {
+        const QByteArrayView text(corpus.text());
+        for (const QByteArray &form : *term.forms) {
+            qsizetype from = 0;
+            for (;;) {
+                const qsizetype at = find(text, form, from);
+                if (at < 0)
+                    break;
+                const int r = corpus.recordAt(at);
+                const QByteArrayView record = corpus.searchText(r);
+                const qsizetype start = record.data() - text.data();
+                const qsizetype end = start + record.size();
+                if (at + form.size() <= end && onBoundary(text, start, at)) {
+                    records.push_back(r);
+                    from = end; // a record is a hit once
+                } else {
+                    from = at + 1;
+                }
+            }
+        }
+        if (term.forms->size() > 1) {
+            std::sort(records.begin(), records.end());
+            records.erase(std::unique(records.begin(), records.end()), records.end());
+        }
+    }
+    if (int(records.size()) > kMaxHitsPerSet)
+        return std::nullopt;
+    return records;
+}
+
+// Snapshots kept by result sets (weakly) and the newest one (strongly, so a
+// second search of an unchanged file reads nothing).
+struct Snapshots
+{
+    QString path;
+    common::FileStamp stamp;
+    std::shared_ptr<const CorpusText> newest;
+    std::vector<std::weak_ptr<const CorpusText>> kept;
+
+    qint64 keptBytes()
+    {
+        qint64 total = 0;
+        kept.erase(std::remove_if(kept.begin(), kept.end(), [](const auto &w) { return w.expired(); }), kept.end());
+        for (const auto &w : kept) {
+            if (const auto s = w.lock())
+                total += s->bytes();
+        }
+        return total;
+    }
+};
+
+Snapshots &snapshots()
+{
+    static Snapshots s;
+    return s;
+}
+
+SearchResult searchIn(const std::shared_ptr<const CorpusText> &corpus, const QString &term, std::vector<Entry> &hits)
+{
+    const auto records = matchingRecords(*corpus, TermForms(term));
+    if (!records)
+        return SearchResult::Failed;
+    hits.reserve(records->size());
+    for (int r : *records)
+        hits.emplace_back(corpus, r);
+    return hits.empty() ? SearchResult::NothingFound : SearchResult::Found;
+}
+
 } // namespace
+
+std::optional<CorpusText> CorpusText::parse(QByteArray bytes)
+{
+    CorpusText c;
+    char *data = bytes.data(); // the lines are moved together in place
+    const qsizetype n = bytes.size();
+    if (n >= qsizetype(std::numeric_limits<quint32>::max()))
+        return std::nullopt;
+    qsizetype pos = 0;
+    qsizetype out = 0;
+    qsizetype start = 0;
+    qsizetype length = 0;
+    // The next line without its line end: CR LF or a bare LF.
+    const auto nextLine = [&] {
+        if (pos >= n)
+            return false;
+        const void *lf = std::memchr(data + pos, '\n', size_t(n - pos));
+        const qsizetype end = lf ? static_cast<const char *>(lf) - data : n;
+        start = pos;
+        length = end - pos;
+        pos = end + 1;
+        if (length > 0 && data[start + length - 1] == '\r')
+            --length;
+        return true;
+    };
+    const auto keep = [&] {
+        c.m_lineStart.push_back(quint32(out));
+        std::memmove(data + out, data + start, size_t(length));
+        out += length;
+    };
+    c.m_lineStart.reserve(size_t(n / 48 + 16));
+    for (;;) {
+        bool found = false;
+        while (nextLine()) {
+            if (length > 0) {
+                found = true;
+                break;
+            }
+        }
+        if (!found)
+            break; // empty lines after the last record end the file
+        c.m_recordFirstLine.push_back(quint32(c.m_lineStart.size()));
+        keep();
+        if (!nextLine())
+            return std::nullopt;
+        keep(); // the second line, whatever it holds
+        bool ended = false;
+        while (nextLine()) {
+            if (length == 1 && data[start] == '/') {
+                ended = true;
+                break;
+            }
+            keep();
+        }
+        if (!ended)
+            return std::nullopt;
+    }
+    c.m_recordFirstLine.push_back(quint32(c.m_lineStart.size()));
+    c.m_lineStart.push_back(quint32(out));
+    bytes.truncate(out);
+    bytes.squeeze();
+    c.m_text = std::move(bytes);
+    c.m_lineStart.shrink_to_fit();
+    c.m_recordFirstLine.shrink_to_fit();
+    return c;
+}
+
+QByteArrayView CorpusText::searchText(int record) const
+{
+    const quint32 from = m_lineStart[m_recordFirstLine[size_t(record)]];
+    const quint32 to = m_lineStart[m_recordFirstLine[size_t(record) + 1]];
+    return QByteArrayView(m_text.constData() + from, to - from);
+}
+
+QByteArrayView CorpusText::line(int record, int line) const
+{
+    const size_t i = m_recordFirstLine[size_t(record)] + size_t(line);
+    return QByteArrayView(m_text.constData() + m_lineStart[i], m_lineStart[i + 1] - m_lineStart[i]);
+}
+
+int CorpusText::recordAt(qint64 offset) const
+{
+    // The last record whose first byte lies at or before `offset`.
+    const auto first = m_recordFirstLine.begin();
+    const auto last = m_recordFirstLine.end() - 1;
+    const auto after = std::upper_bound(first, last, offset, [this](qint64 value, quint32 lineIndex) {
+        return value < qint64(m_lineStart[lineIndex]);
+    });
+    return int(after - first) - 1;
+}
+
+Entry::Entry(QString listLine, QString bodyText)
+    : m_listLine(std::move(listLine))
+    , m_bodyText(std::move(bodyText))
+{
+}
+
+Entry::Entry(std::shared_ptr<const CorpusText> corpus, int record)
+    : m_corpus(std::move(corpus))
+    , m_record(record)
+{
+}
+
+QString Entry::listLine() const
+{
+    if (!m_corpus)
+        return m_listLine;
+    return common::cp932::decode(m_corpus->line(m_record, 0)) + QStringLiteral(" 《 ")
+        + common::cp932::decode(m_corpus->line(m_record, 1)) + QStringLiteral(" 》");
+}
+
+QString Entry::bodyText() const
+{
+    if (!m_corpus)
+        return m_bodyText;
+    QString text = QStringLiteral("【") + common::cp932::decode(m_corpus->line(m_record, 0)) + QStringLiteral("】")
+        + kNl + common::cp932::decode(m_corpus->line(m_record, 1)) + kNl + kNl;
+    const int lines = m_corpus->lineCount(m_record);
+    for (int i = 2; i < lines; ++i)
+        text += common::cp932::decode(m_corpus->line(m_record, i)) + kNl;
+    return text;
+}
 
 QString listLineOf(const Record &r)
 {
@@ -76,54 +273,39 @@ QString bodyTextOf(const Record &r)
 SearchResult searchCorpusBytes(const QByteArray &bytes, const QString &term, std::vector<Entry> &hits)
 {
     hits.clear();
-    const TermForms needles(term);
-    common::TextReader lines(bytes);
-    std::vector<QByteArrayView> recordLines;
-    QByteArray joined;
-    while (!lines.atEnd()) {
-        QByteArrayView first = lines.readRawLine();
-        while (first.isEmpty() && !lines.atEnd())
-            first = lines.readRawLine();
-        if (first.isEmpty())
-            break; // empty lines after the last record end the scan
-        recordLines.assign(1, first);
-        if (lines.atEnd())
-            return SearchResult::Failed;
-        recordLines.push_back(lines.readRawLine()); // the second line, whatever it holds
-        bool ended = false;
-        while (!lines.atEnd()) {
-            const QByteArrayView line = lines.readRawLine();
-            if (line == "/") {
-                ended = true;
-                break;
-            }
-            recordLines.push_back(line);
-        }
-        if (!ended)
-            return SearchResult::Failed;
-        joined.clear();
-        for (QByteArrayView line : recordLines)
-            joined.append(line);
-        if (!needles.foundIn(joined))
-            continue;
-        if (int(hits.size()) >= kMaxHitsPerSet)
-            return SearchResult::Failed;
-        Record record{common::cp932::decode(recordLines[0]), common::cp932::decode(recordLines[1]), {}};
-        for (size_t i = 2; i < recordLines.size(); ++i)
-            record.body.append(common::cp932::decode(recordLines[i]));
-        hits.push_back({listLineOf(record), bodyTextOf(record)});
-    }
-    return hits.empty() ? SearchResult::NothingFound : SearchResult::Found;
+    auto corpus = CorpusText::parse(bytes);
+    if (!corpus)
+        return SearchResult::Failed;
+    return searchIn(std::make_shared<const CorpusText>(std::move(*corpus)), term, hits);
 }
 
 SearchResult searchCorpus(const QString &path, const QString &term, std::vector<Entry> &hits)
 {
-    const auto bytes = common::readRegularFile(path, common::kCorpusFileLimit);
-    if (!bytes) {
-        hits.clear();
-        return SearchResult::Failed;
+    hits.clear();
+    Snapshots &s = snapshots();
+    std::shared_ptr<const CorpusText> corpus;
+    {
+        const auto stamp = common::stampOf(path);
+        if (s.newest && stamp && s.path == path && s.stamp == *stamp) {
+            corpus = s.newest;
+        } else {
+            s.newest.reset();
+            if (!stamp || s.keptBytes() + stamp->size > kSnapshotBudget)
+                return SearchResult::Failed;
+            auto bytes = common::readRegularFile(path, common::kCorpusFileLimit);
+            if (!bytes)
+                return SearchResult::Failed;
+            auto parsed = CorpusText::parse(std::move(*bytes));
+            if (!parsed)
+                return SearchResult::Failed;
+            corpus = std::make_shared<const CorpusText>(std::move(*parsed));
+            s.newest = corpus;
+            s.path = path;
+            s.stamp = *stamp;
+            s.kept.push_back(corpus);
+        }
     }
-    return searchCorpusBytes(*bytes, term, hits);
+    return searchIn(corpus, term, hits);
 }
 
 } // namespace directions

@@ -4,18 +4,64 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+#include <optional>
 #include <vector>
 
 namespace directions {
 
 constexpr int kMaxHitsPerSet = 5237;
 constexpr int kMaxSets = 101;
+// What the result sets may keep of corpus snapshots together: a corpus that
+// keeps changing under a long session cannot use up the memory. Room for a
+// corpus of 1 GB and the narrowing files made from it.
+constexpr qint64 kSnapshotBudget = qint64(3) << 29;
 
-// One entry of a list: what List1 shows and what Text1 shows.
-struct Entry
+// The records of a corpus-format file (the corpus or a narrowing file) as
+// read at one moment: every record's lines joined without their line ends,
+// which is the text a search matches, and where each line starts in it. A
+// result set keeps the snapshot it was found in, so it shows what it showed
+// even after the file changes.
+class CorpusText
 {
-    QString listLine;
-    QString bodyText;
+public:
+    // No value for a file cut off inside a record.
+    static std::optional<CorpusText> parse(QByteArray bytes);
+
+    int recordCount() const { return int(m_recordFirstLine.size()) - 1; }
+    // The search text of a record: its lines joined with nothing between.
+    QByteArrayView searchText(int record) const;
+    int lineCount(int record) const { return int(m_recordFirstLine[size_t(record) + 1] - m_recordFirstLine[size_t(record)]); }
+    QByteArrayView line(int record, int line) const;
+    qint64 bytes() const { return m_text.size(); }
+    // The record holding byte `offset` of the joined text of all records.
+    int recordAt(qint64 offset) const;
+    const QByteArray &text() const { return m_text; }
+
+private:
+    QByteArray m_text;
+    std::vector<quint32> m_lineStart;       // every line, and one past the last
+    std::vector<quint32> m_recordFirstLine; // every record, and one past the last
+};
+
+// One entry of a list: what List1 shows and what Text1 shows. A hit of a
+// search refers to its record in a snapshot and makes its texts when they
+// are asked for; an entry read from a registered file holds them.
+class Entry
+{
+public:
+    Entry() = default;
+    Entry(QString listLine, QString bodyText);
+    Entry(std::shared_ptr<const CorpusText> corpus, int record);
+
+    QString listLine() const;
+    QString bodyText() const;
+
+private:
+    std::shared_ptr<const CorpusText> m_corpus;
+    int m_record = -1;
+    QString m_listLine;
+    QString m_bodyText;
 };
 
 // A record of the corpus: first line, second line, body lines.
@@ -31,10 +77,10 @@ QString bodyTextOf(const Record &record);
 
 enum class SearchResult { Found, NothingFound, Failed };
 
-// Every record of a corpus-format file (the corpus or a narrowing file) whose
-// lines, joined without separators, contain `term`, in file order. A file
-// that cannot be read, a record cut off by the end of the file, or more hits
-// than a set holds is a failure.
+// Every record of a corpus-format file whose lines, joined without
+// separators, contain `term`, in file order. A file that cannot be read, a
+// record cut off by the end of the file, more hits than a set holds, or more
+// snapshots kept than kSnapshotBudget allows is a failure.
 SearchResult searchCorpus(const QString &path, const QString &term, std::vector<Entry> &hits);
 
 // The same over corpus bytes already in memory.

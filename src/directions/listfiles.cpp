@@ -15,7 +15,7 @@ QString narrowingText(const std::vector<Entry> &entries)
 {
     QString text;
     for (const Entry &e : entries)
-        text += e.bodyText + kNl + QStringLiteral("/") + kNl;
+        text += e.bodyText() + kNl + QStringLiteral("/") + kNl;
     return text;
 }
 
@@ -23,7 +23,7 @@ QString registeredText(const std::vector<Entry> &entries)
 {
     QString text;
     for (const Entry &e : entries)
-        text += e.bodyText + kNl + QStringLiteral("/") + kNl + kNl;
+        text += e.bodyText() + kNl + QStringLiteral("/") + kNl + kNl;
     return text;
 }
 
@@ -71,7 +71,7 @@ QString allExportText(const std::vector<Entry> &entries)
 {
     QString text;
     for (const Entry &e : entries)
-        text += e.bodyText + kNl;
+        text += e.bodyText() + kNl;
     return text;
 }
 
@@ -79,7 +79,7 @@ QString listLinesExportText(const std::vector<Entry> &entries)
 {
     QString text;
     for (const Entry &e : entries)
-        text += kNl + e.listLine;
+        text += kNl + e.listLine();
     return text + kNl;
 }
 

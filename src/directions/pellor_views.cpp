@@ -171,7 +171,7 @@ void pellor_main::hyoji()
     updatePaging();
     common::BusyCursor busy;
     for (const Entry &e : set.hits)
-        List1->addItem(e.listLine);
+        List1->addItem(e.listLine());
 }
 
 const std::vector<Entry> &pellor_main::shownEntries() const
@@ -194,12 +194,12 @@ void pellor_main::clickEntry(int row)
     const std::vector<Entry> &entries = shownEntries();
     if (row < 0 || row >= int(entries.size()))
         return;
-    common::showText(Text1, entries[size_t(row)].bodyText);
+    common::showText(Text1, entries[size_t(row)].bodyText());
     m_clicked = row;
     common::enableCommands({CLIP1, CUTTO, FILE1}, true);
     delete1->setEnabled(m_shown == Shown::ResultSet);
     const QString term = common::trimBlanks(Text3->text());
-    const qsizetype at = term.isEmpty() ? -1 : entries[size_t(row)].bodyText.indexOf(term);
+    const qsizetype at = term.isEmpty() ? -1 : entries[size_t(row)].bodyText().indexOf(term);
     if (at >= 0)
         common::selectInBox(Text1, at, term.size());
 }
@@ -304,7 +304,7 @@ void pellor_main::touroku_hyoji(int row)
     Label3->move(common::twipsToPixels(400), Label3->y());
     Label3->show();
     for (const Entry &e : m_registered)
-        List1->addItem(e.listLine);
+        List1->addItem(e.listLine());
 }
 
 } // namespace directions

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <QRandomGenerator>
 #include <QTest>
 
 using namespace directions;
@@ -26,6 +27,9 @@ private Q_SLOTS:
     void failures();
     void falseMatchAcrossCharacters();
     void doubleByteForms_data();
+    void againstSimpleSearch_data();
+    void againstSimpleSearch();
+    void randomCorporaAgainstSimpleSearch();
     void doubleByteForms();
     void capacity();
     void registeredRoundTrip();
@@ -78,7 +82,7 @@ void tst_Corpus::search()
     QCOMPARE(result, lines.isEmpty() ? SearchResult::NothingFound : SearchResult::Found);
     QStringList found;
     for (const Entry &e : hits)
-        found << e.listLine;
+        found << e.listLine();
     QCOMPARE(found, lines);
 }
 
@@ -86,7 +90,7 @@ void tst_Corpus::entryTexts()
 {
     std::vector<Entry> hits;
     QCOMPARE(searchCorpus(write(corpus()), "一月", hits), SearchResult::Found);
-    QCOMPARE(hits[0].bodyText, QStringLiteral("【一月の指図】\r\n\r\n\r\n本文の始め\r\n\r\n行末と\r\n行頭の話\r\n"));
+    QCOMPARE(hits[0].bodyText(), QStringLiteral("【一月の指図】\r\n\r\n\r\n本文の始め\r\n\r\n行末と\r\n行頭の話\r\n"));
 }
 
 void tst_Corpus::failures_data()
@@ -153,6 +157,121 @@ void tst_Corpus::doubleByteForms()
     QCOMPARE(common::cp932::decode(body).contains(term), found);
 }
 
+namespace {
+
+// The search as first written: every record's lines joined, decoded, and
+// compared as text. The fast search must list the same records.
+QStringList simpleSearch(const QByteArray &bytes, const QString &term)
+{
+    QStringList found;
+    common::TextReader lines(bytes);
+    while (!lines.atEnd()) {
+        QByteArrayView first = lines.readRawLine();
+        while (first.isEmpty() && !lines.atEnd())
+            first = lines.readRawLine();
+        if (first.isEmpty())
+            break;
+        if (lines.atEnd())
+            return {"<failed>"};
+        const QByteArrayView second = lines.readRawLine();
+        QByteArray joined = first.toByteArray() + second.toByteArray();
+        bool ended = false;
+        while (!lines.atEnd()) {
+            const QByteArrayView line = lines.readRawLine();
+            if (line == "/") {
+                ended = true;
+                break;
+            }
+            joined += line.toByteArray();
+        }
+        if (!ended)
+            return {"<failed>"};
+        if (common::cp932::decode(joined).contains(term))
+            found << common::cp932::decode(first) + QStringLiteral(" 《 ") + common::cp932::decode(second) + QStringLiteral(" 》");
+    }
+    return found;
+}
+
+QStringList fastSearch(const QByteArray &bytes, const QString &term)
+{
+    std::vector<Entry> hits;
+    if (searchCorpusBytes(bytes, term, hits) == SearchResult::Failed)
+        return {"<failed>"};
+    QStringList found;
+    for (const Entry &e : hits)
+        found << e.listLine();
+    return found;
+}
+
+} // namespace
+
+void tst_Corpus::againstSimpleSearch_data()
+{
+    QTest::addColumn<QByteArray>("corpus");
+    QTest::addColumn<QString>("term");
+    const QByteArray a = QByteArray::fromHex("8341"); // ア: its trail byte is "A"
+    QTest::newRow("across a line end") << QByteArray("f\r\ns\r\nab\r\ncd\r\n/\r\n") << "bc";
+    QTest::newRow("across first and second line") << QByteArray("fx\r\nyz\r\n/\r\n") << "xy";
+    QTest::newRow("across an empty body line") << QByteArray("f\r\ns\r\nab\r\n\r\ncd\r\n/\r\n") << "bc";
+    QTest::newRow("first byte of the corpus") << QByteArray("xf\r\ns\r\n/\r\n") << "xf";
+    QTest::newRow("last byte, no line end") << QByteArray("f\r\ns\r\nbody!\r\n/") << "y!";
+    QTest::newRow("not across records") << QByteArray("f\r\nsx\r\n/\r\nyf\r\ns\r\n/\r\n") << "xy";
+    QTest::newRow("trail byte is an ASCII letter") << QByteArray("f\r\ns\r\n" + a + "B\r\n/\r\n") << "AB";
+    QTest::newRow("after a lone lead byte") << QByteArray("f\r\ns\r\nx\x81\r\nAB\r\n/\r\n") << "AB";
+    QTest::newRow("lead byte closing a line") << QByteArray("f\r\ns\r\n\x83\r\nAB\r\n/\r\n") << "B";
+    QTest::newRow("double forms") << QByteArray("f\r\ns\r\n" + QByteArray::fromHex("EEE0879A") + "\r\n/\r\n") << "髙∵";
+    QTest::newRow("a term in many records") << QByteArray("a\r\nb\r\nx\r\n/\r\n\r\nc\r\nx\r\n/\r\nx\r\n\r\n/\r\n") << "x";
+    QTest::newRow("record cut off") << QByteArray("f\r\ns\r\nx\r\n/\r\nf\r\ns\r\nx") << "x";
+}
+
+void tst_Corpus::againstSimpleSearch()
+{
+    QFETCH(QByteArray, corpus);
+    QFETCH(QString, term);
+    QCOMPARE(fastSearch(corpus, term), simpleSearch(corpus, term));
+}
+
+void tst_Corpus::randomCorporaAgainstSimpleSearch()
+{
+    // Pieces that make tricky neighbours: a trail byte that is a letter, lone
+    // lead bytes, characters held in two forms, line ends of both kinds.
+    const QList<QByteArray> pieces = {"A", "B", "a", "/", QByteArray::fromHex("8341"), QByteArray::fromHex("81"),
+                                      QByteArray::fromHex("879A"), QByteArray::fromHex("81E6"),
+                                      QByteArray::fromHex("EEE0"), QByteArray::fromHex("FBFC"), QByteArray::fromHex("82A0"),
+                                      QByteArray::fromHex("B1")};
+    QRandomGenerator random(20261213);
+    for (int round = 0; round < 300; ++round) {
+        QByteArray corpus;
+        const int records = 1 + int(random.bounded(6));
+        for (int r = 0; r < records; ++r) {
+            if (random.bounded(3) == 0)
+                corpus += "\r\n";
+            const int lines = 2 + int(random.bounded(4));
+            for (int l = 0; l < lines; ++l) {
+                QByteArray line;
+                const int length = (l == 0 ? 1 : 0) + int(random.bounded(5));
+                for (int k = 0; k < length; ++k)
+                    line += pieces[int(random.bounded(pieces.size()))];
+                if (line == "/")
+                    line = "//";
+                corpus += line + (random.bounded(4) == 0 ? "\n" : "\r\n");
+            }
+            corpus += "/\r\n";
+        }
+        const QString text = common::cp932::decode(corpus);
+        for (int t = 0; t < 5; ++t) {
+            const int from = int(random.bounded(text.size()));
+            QString term = text.mid(from, 1 + int(random.bounded(3)));
+            term.remove(QChar(0xFFFD));
+            term.remove(u'\r');
+            term.remove(u'\n');
+            if (term.isEmpty())
+                continue;
+            QCOMPARE(fastSearch(corpus, term), simpleSearch(corpus, term));
+        }
+    }
+}
+
 void tst_Corpus::capacity()
 {
     QStringList file;
@@ -178,9 +297,9 @@ void tst_Corpus::registeredRoundTrip()
     const auto read = readRegistered(pld);
     QVERIFY(read.has_value());
     QCOMPARE(int(read->size()), 2);
-    QCOMPARE((*read)[1].listLine, QStringLiteral("【二月の指図】要旨"));
+    QCOMPARE((*read)[1].listLine(), QStringLiteral("【二月の指図】要旨"));
     // Empty body lines are dropped when a registered file is read back.
-    QCOMPARE((*read)[0].bodyText, QStringLiteral("【一月の指図】\r\n\r\n\r\n本文の始め\r\n行末と\r\n行頭の話\r\n"));
+    QCOMPARE((*read)[0].bodyText(), QStringLiteral("【一月の指図】\r\n\r\n\r\n本文の始め\r\n行末と\r\n行頭の話\r\n"));
     // A "/" inside other text is body text.
     const QString slash = write({"【甲】", "乙", "", "a/b", "", "/", "", "【丙】", "", "/"});
     QCOMPARE(int(readRegistered(slash)->size()), 2);
@@ -195,7 +314,7 @@ void tst_Corpus::narrowingFileIsACorpus()
     std::vector<Entry> narrowed;
     QCOMPARE(searchCorpus(narrowing, "要旨", narrowed), SearchResult::Found);
     QCOMPARE(int(narrowed.size()), 1);
-    QCOMPARE(narrowed[0].listLine, QStringLiteral("【二月の指図】 《 要旨 》"));
+    QCOMPARE(narrowed[0].listLine(), QStringLiteral("【二月の指図】 《 要旨 》"));
 }
 
 void tst_Corpus::exportTexts()

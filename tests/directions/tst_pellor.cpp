@@ -543,7 +543,7 @@ void tst_Pellor::keyboardChoosesTheRow()
     QCOMPARE(list->count(), 11);
     QVERIFY(!m_window->history().shown()->hits.empty());
     for (const Entry &e : m_window->history().shown()->hits)
-        QVERIFY(!e.bodyText.startsWith(shown.section(QLatin1Char('\n'), 0, 0)));
+        QVERIFY(!e.bodyText().startsWith(shown.section(QLatin1Char('\n'), 0, 0)));
 }
 
 QTEST_MAIN(tst_Pellor)

@@ -203,7 +203,7 @@ void tst_SuiteSearch::directions()
     directions::searchCorpus("pellor.pel", term, hits);
     QStringList expected;
     for (const auto &e : hits)
-        expected << e.listLine;
+        expected << e.listLine();
     QCOMPARE(r.lines, expected);
     if (status == 1)
         QCOMPARE(r.error, QStringLiteral("該当するものがありません"));

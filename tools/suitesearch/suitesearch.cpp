@@ -257,7 +257,7 @@ int directionsCommand(Context &c, const QString &term)
     }
     QStringList lines;
     for (const directions::Entry &e : hits)
-        lines << e.listLine;
+        lines << e.listLine();
     return print(c, lines, int(hits.size()));
 }
 
