@@ -3,14 +3,14 @@
 // large directions corpus, next to ripgrep where it is installed, and writes
 // the figures to standard output and to bench/results.md.
 
-#include "bookfiles.h"
-#include "booksearch.h"
-#include "corpus.h"
-#include "glossaryscanner.h"
-#include "kanaindex.h"
-#include "termsearch.h"
+#include "biography/bookfiles.h"
+#include "biography/booksearch.h"
+#include "directions/corpus.h"
+#include "glossary/glossaryscanner.h"
+#include "verseindex/kanaindex.h"
+#include "verseindex/termsearch.h"
 
-#include "cp932.h"
+#include "common/cp932.h"
 
 #include <QApplication>
 #include <QDateTime>

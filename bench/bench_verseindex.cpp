@@ -2,10 +2,10 @@
 // Times the verse index's whole-corpus reads: building the kana index list
 // of 1711 verses (target: well under a second) and a spread display.
 
-#include "kanaindex.h"
-#include "spread.h"
+#include "verseindex/kanaindex.h"
+#include "verseindex/spread.h"
 
-#include "demodata.h"
+#include "demodata/demodata.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 #include "fuzzfile.h"
 
-#include "cp932.h"
-#include "textfile.h"
+#include "common/cp932.h"
+#include "common/textfile.h"
 
 // The decoder, the encoder on what it decoded, and the line reader.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)

@@ -1,6 +1,6 @@
 #include "fuzzfile.h"
 
-#include "glossaryscanner.h"
+#include "glossary/glossaryscanner.h"
 
 // The four glossary scans over any file.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)

@@ -1,9 +1,9 @@
 #include "fuzzfile.h"
 
-#include "foldersetting.h"
-#include "kanaindex.h"
-#include "spread.h"
-#include "vrdbk1.h"
+#include "settings/foldersetting.h"
+#include "verseindex/kanaindex.h"
+#include "verseindex/spread.h"
+#include "verseindex/vrdbk1.h"
 
 #include <QDir>
 

@@ -1,11 +1,11 @@
 #include "fuzzfile.h"
 
-#include "bookfiles.h"
-#include "booksearch.h"
-#include "corpus.h"
-#include "editorsettings.h"
-#include "listfiles.h"
-#include "vrdbk1.h"
+#include "biography/bookfiles.h"
+#include "biography/booksearch.h"
+#include "directions/corpus.h"
+#include "settings/editorsettings.h"
+#include "directions/listfiles.h"
+#include "verseindex/vrdbk1.h"
 #include "songnotes/vrdbk1.h"
 
 // The text readers: commentary loads, the directions reader and its list

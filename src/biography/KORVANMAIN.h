@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bookwindow.h"
+#include "biography/bookwindow.h"
 
 #include <vector>
 

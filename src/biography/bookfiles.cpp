@@ -1,10 +1,10 @@
-#include "bookfiles.h"
+#include "biography/bookfiles.h"
 
-#include "blanks.h"
-#include "cp932.h"
-#include "recordfile.h"
-#include "safefile.h"
-#include "textfile.h"
+#include "common/blanks.h"
+#include "common/cp932.h"
+#include "common/recordfile.h"
+#include "common/safefile.h"
+#include "common/textfile.h"
 
 #include <QFileInfo>
 

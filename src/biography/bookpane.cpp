@@ -1,8 +1,8 @@
-#include "bookpane.h"
+#include "biography/bookpane.h"
 
-#include "blanks.h"
-#include "busycursor.h"
-#include "textbox.h"
+#include "common/blanks.h"
+#include "common/busycursor.h"
+#include "common/textbox.h"
 
 #include <QListWidget>
 #include <QPlainTextEdit>

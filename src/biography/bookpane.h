@@ -1,6 +1,6 @@
 #pragma once
 
-#include "booksearch.h"
+#include "biography/booksearch.h"
 
 #include <QObject>
 #include <QPointer>

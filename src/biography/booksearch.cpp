@@ -1,8 +1,8 @@
-#include "booksearch.h"
+#include "biography/booksearch.h"
 
-#include "blanks.h"
-#include "filenames.h"
-#include "textfile.h"
+#include "common/blanks.h"
+#include "common/filenames.h"
+#include "common/textfile.h"
 
 namespace biography {
 

@@ -1,20 +1,20 @@
-#include "bookwindow.h"
+#include "biography/bookwindow.h"
 
-#include "panesplitter.h"
+#include "glossary/panesplitter.h"
 
-#include "busycursor.h"
-#include "colors.h"
-#include "datafolder.h"
-#include "focusedtext.h"
-#include "fonts.h"
-#include "manuallist.h"
-#include "textbox.h"
-#include "titleplate.h"
-#include "twips.h"
-#include "uiservices.h"
+#include "common/busycursor.h"
+#include "common/colors.h"
+#include "common/datafolder.h"
+#include "common/focusedtext.h"
+#include "common/fonts.h"
+#include "common/manuallist.h"
+#include "common/textbox.h"
+#include "common/titleplate.h"
+#include "common/twips.h"
+#include "common/uiservices.h"
 
-#include "typedtext.h"
-#include "rowchoice.h"
+#include "common/typedtext.h"
+#include "common/rowchoice.h"
 #include <QAction>
 #include <QKeyEvent>
 #include <QLabel>

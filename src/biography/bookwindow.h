@@ -1,8 +1,8 @@
 #pragma once
 
-#include "bookpane.h"
+#include "biography/bookpane.h"
 
-#include "glossaryhost.h"
+#include "glossary/glossaryhost.h"
 
 #include <QMainWindow>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "benchhook.h"
+#include "common/benchhook.h"
 
 #include <QCoreApplication>
 #include <QTimer>

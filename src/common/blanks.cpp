@@ -1,4 +1,4 @@
-#include "blanks.h"
+#include "common/blanks.h"
 
 namespace common {
 

@@ -1,6 +1,6 @@
-#include "bookpicture.h"
+#include "common/bookpicture.h"
 
-#include "twips.h"
+#include "common/twips.h"
 
 #include <QLinearGradient>
 #include <QPainter>

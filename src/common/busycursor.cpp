@@ -1,4 +1,4 @@
-#include "busycursor.h"
+#include "common/busycursor.h"
 
 #include <QCursor>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "clicklabel.h"
+#include "common/clicklabel.h"
 
 #include <QMouseEvent>
 

@@ -1,4 +1,4 @@
-#include "commandstate.h"
+#include "common/commandstate.h"
 
 #include <QAction>
 

@@ -1,14 +1,15 @@
-#include "cp932.h"
+#include "common/cp932.h"
 
 #include <QHash>
 
 #include <array>
+#include <cstring>
 #include <memory>
 
 namespace common::cp932 {
 namespace {
 
-#include "cp932_table.inc"
+#include "common/cp932_table.inc"
 
 constexpr int kTrailsPerLead = 0xFD - 0x40;
 
@@ -93,6 +94,34 @@ const QHash<char16_t, QList<quint16>> &doubleForms()
 
 } // namespace
 
+namespace {
+
+// What a byte starts, found by one look-up instead of a chain of ranges.
+enum ByteKind : unsigned char { Ascii, HalfWidth, Lead, Invalid };
+
+struct DecodeTables
+{
+    std::array<unsigned char, 256> kind{};
+    std::array<bool, 256> trail{};
+    std::array<int, 256> row{}; // start of the lead byte's row in kDoubleByteTable, less 0x40
+};
+
+DecodeTables makeDecodeTables()
+{
+    DecodeTables t;
+    for (int b = 0; b < 256; ++b) {
+        const auto c = static_cast<unsigned char>(b);
+        t.kind[size_t(b)] = b < 0x80 ? Ascii : (b >= 0xA1 && b <= 0xDF) ? HalfWidth : isLeadByte(c) ? Lead : Invalid;
+        t.trail[size_t(b)] = b >= 0x40 && b <= 0xFC && b != 0x7F;
+        t.row[size_t(b)] = isLeadByte(c) ? leadIndex(c) * kTrailsPerLead - 0x40 : 0;
+    }
+    return t;
+}
+
+const DecodeTables kDecode = makeDecodeTables();
+
+} // namespace
+
 QString decode(QByteArrayView bytes)
 {
     const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
@@ -100,23 +129,45 @@ QString decode(QByteArrayView bytes)
     QString out(n, Qt::Uninitialized);
     char16_t *d = reinterpret_cast<char16_t *>(out.data());
     qsizetype o = 0;
-    for (qsizetype i = 0; i < n;) {
+    qsizetype i = 0;
+    while (i < n) {
+        // Runs of ASCII, eight bytes at a time.
+        while (i + 8 <= n) {
+            quint64 word;
+            std::memcpy(&word, p + i, 8);
+            if (word & 0x8080808080808080ULL)
+                break;
+            for (int k = 0; k < 8; ++k)
+                d[o + k] = p[i + k];
+            o += 8;
+            i += 8;
+        }
+        if (i >= n)
+            break;
         const unsigned char b = p[i];
-        if (b < 0x80) {
+        switch (kDecode.kind[b]) {
+        case Ascii:
             d[o++] = b;
             ++i;
-        } else if (b >= 0xA1 && b <= 0xDF) {
+            break;
+        case HalfWidth:
             d[o++] = static_cast<char16_t>(0xFF61 + (b - 0xA1));
             ++i;
-        } else if (isLeadByte(b) && i + 1 < n && isTrailByte(p[i + 1])) {
-            const char16_t u = doubleByte(b, p[i + 1]);
-            d[o++] = u ? u : char16_t(0xFFFD);
-            i += 2;
-        } else {
+            break;
+        case Lead:
+            if (i + 1 < n && kDecode.trail[p[i + 1]]) {
+                const char16_t u = kDoubleByteTable[kDecode.row[b] + p[i + 1]];
+                d[o++] = u ? u : char16_t(0xFFFD);
+                i += 2;
+                break;
+            }
+            [[fallthrough]];
+        default:
             // A lone lead byte keeps the byte after it: a damaged character
             // must not swallow the line end that follows it.
             d[o++] = 0xFFFD;
             ++i;
+            break;
         }
     }
     out.truncate(o);

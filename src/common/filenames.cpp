@@ -1,6 +1,6 @@
-#include "filenames.h"
+#include "common/filenames.h"
 
-#include "blanks.h"
+#include "common/blanks.h"
 
 #include <QDir>
 #include <QFile>

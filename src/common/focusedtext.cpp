@@ -1,4 +1,4 @@
-#include "focusedtext.h"
+#include "common/focusedtext.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

@@ -1,9 +1,9 @@
-#include "manuallist.h"
+#include "common/manuallist.h"
 
-#include "busycursor.h"
-#include "textfile.h"
-#include "twips.h"
-#include "uiservices.h"
+#include "common/busycursor.h"
+#include "common/textfile.h"
+#include "common/twips.h"
+#include "common/uiservices.h"
 
 #include <QListWidget>
 

@@ -1,4 +1,4 @@
-#include "qtuiservices.h"
+#include "common/qtuiservices.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,7 +1,7 @@
-#include "recordfile.h"
+#include "common/recordfile.h"
 
-#include "cp932.h"
-#include "numbers.h"
+#include "common/cp932.h"
+#include "common/numbers.h"
 
 #include <QFileInfo>
 

@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QString>
 
-#include "safefile.h"
+#include "common/safefile.h"
 
 #include <memory>
 

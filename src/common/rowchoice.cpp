@@ -1,4 +1,4 @@
-#include "rowchoice.h"
+#include "common/rowchoice.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "textbox.h"
+#include "common/textbox.h"
 
 #include <QPlainTextEdit>
 #include <QTextCursor>

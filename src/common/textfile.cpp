@@ -1,6 +1,6 @@
-#include "textfile.h"
+#include "common/textfile.h"
 
-#include "cp932.h"
+#include "common/cp932.h"
 
 
 namespace common {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "safefile.h"
+#include "common/safefile.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "titleplate.h"
+#include "common/titleplate.h"
 
-#include "fonts.h"
+#include "common/fonts.h"
 
 #include <QLinearGradient>
 #include <QPainter>

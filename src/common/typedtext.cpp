@@ -1,6 +1,6 @@
-#include "typedtext.h"
+#include "common/typedtext.h"
 
-#include "cp932.h"
+#include "common/cp932.h"
 
 namespace common {
 

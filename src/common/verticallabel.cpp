@@ -1,4 +1,4 @@
-#include "verticallabel.h"
+#include "common/verticallabel.h"
 
 #include <QMouseEvent>
 #include <QPainter>

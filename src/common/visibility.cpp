@@ -1,4 +1,4 @@
-#include "visibility.h"
+#include "common/visibility.h"
 
 #include <QWidget>
 

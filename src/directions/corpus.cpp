@@ -1,7 +1,7 @@
-#include "corpus.h"
+#include "directions/corpus.h"
 
-#include "cp932.h"
-#include "safefile.h"
+#include "common/cp932.h"
+#include "common/safefile.h"
 
 #include <algorithm>
 #include <cstring>

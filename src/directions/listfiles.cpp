@@ -1,7 +1,7 @@
-#include "listfiles.h"
+#include "directions/listfiles.h"
 
-#include "blanks.h"
-#include "textfile.h"
+#include "common/blanks.h"
+#include "common/textfile.h"
 
 #include <QDir>
 

@@ -1,8 +1,8 @@
-#include "pellor_main.h"
+#include "directions/pellor_main.h"
 
-#include "benchhook.h"
-#include "fonts.h"
-#include "twips.h"
+#include "common/benchhook.h"
+#include "common/fonts.h"
+#include "common/twips.h"
 
 #include <QApplication>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "resulthistory.h"
-#include "workfiles.h"
+#include "directions/resulthistory.h"
+#include "directions/workfiles.h"
 
-#include "glossaryhost.h"
+#include "glossary/glossaryhost.h"
 
 #include <QDir>
 #include <QMainWindow>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cp932.h"
+#include "common/cp932.h"
 
 #include <QString>
 

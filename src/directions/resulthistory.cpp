@@ -1,4 +1,4 @@
-#include "resulthistory.h"
+#include "directions/resulthistory.h"
 
 namespace directions {
 

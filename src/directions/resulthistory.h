@@ -1,6 +1,6 @@
 #pragma once
 
-#include "corpus.h"
+#include "directions/corpus.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "workfiles.h"
+#include "directions/workfiles.h"
 
-#include "filenames.h"
-#include "safefile.h"
+#include "common/filenames.h"
+#include "common/safefile.h"
 
 #include <QFile>
 

@@ -1,18 +1,18 @@
-#include "KORVANMAIN.h"
+#include "doctrine/KORVANMAIN.h"
 
-#include "bookfiles.h"
+#include "biography/bookfiles.h"
 
-#include "panesplitter.h"
+#include "glossary/panesplitter.h"
 
-#include "busycursor.h"
-#include "colors.h"
-#include "menus.h"
-#include "datafolder.h"
-#include "textbox.h"
-#include "titleplate.h"
-#include "twips.h"
-#include "uiservices.h"
-#include "visibility.h"
+#include "common/busycursor.h"
+#include "common/colors.h"
+#include "common/menus.h"
+#include "common/datafolder.h"
+#include "common/textbox.h"
+#include "common/titleplate.h"
+#include "common/twips.h"
+#include "common/uiservices.h"
+#include "common/visibility.h"
 
 #include <QAction>
 #include <QLabel>

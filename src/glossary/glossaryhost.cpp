@@ -1,8 +1,8 @@
-#include "glossaryhost.h"
+#include "glossary/glossaryhost.h"
 
-#include "datafolder.h"
-#include "focusedtext.h"
-#include "uiservices.h"
+#include "common/datafolder.h"
+#include "common/focusedtext.h"
+#include "common/uiservices.h"
 
 #include <QAction>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "glossaryview.h"
-#include "jiten.h"
+#include "glossary/glossaryview.h"
+#include "glossary/jiten.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,7 +1,7 @@
-#include "glossarypanes.h"
+#include "glossary/glossarypanes.h"
 
-#include "colors.h"
-#include "fonts.h"
+#include "common/colors.h"
+#include "common/fonts.h"
 
 #include <QLabel>
 #include <QLineEdit>

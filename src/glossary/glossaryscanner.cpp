@@ -1,6 +1,6 @@
-#include "glossaryscanner.h"
+#include "glossary/glossaryscanner.h"
 
-#include "textfile.h"
+#include "common/textfile.h"
 
 #include <functional>
 

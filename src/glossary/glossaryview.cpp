@@ -1,14 +1,14 @@
-#include "glossaryview.h"
+#include "glossary/glossaryview.h"
 
-#include "panesplitter.h"
+#include "glossary/panesplitter.h"
 
-#include "busycursor.h"
-#include "textbox.h"
-#include "twips.h"
-#include "messages.h"
-#include "uiservices.h"
+#include "common/busycursor.h"
+#include "common/textbox.h"
+#include "common/twips.h"
+#include "common/messages.h"
+#include "common/uiservices.h"
 
-#include "typedtext.h"
+#include "common/typedtext.h"
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "glossaryscanner.h"
+#include "glossary/glossaryscanner.h"
 
 #include <QObject>
 #include <QPointer>

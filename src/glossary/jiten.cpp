@@ -1,19 +1,19 @@
-#include "jiten.h"
+#include "glossary/jiten.h"
 
-#include "glossarypanes.h"
-#include "glossaryview.h"
-#include "panesplitter.h"
+#include "glossary/glossarypanes.h"
+#include "glossary/glossaryview.h"
+#include "glossary/panesplitter.h"
 
-#include "colors.h"
-#include "menus.h"
-#include "datafolder.h"
-#include "fonts.h"
-#include "twips.h"
-#include "uiservices.h"
-#include "visibility.h"
+#include "common/colors.h"
+#include "common/menus.h"
+#include "common/datafolder.h"
+#include "common/fonts.h"
+#include "common/twips.h"
+#include "common/uiservices.h"
+#include "common/visibility.h"
 
-#include "typedtext.h"
-#include "rowchoice.h"
+#include "common/typedtext.h"
+#include "common/rowchoice.h"
 #include <QAction>
 #include <QCloseEvent>
 #include <QFileInfo>

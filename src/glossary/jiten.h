@@ -1,6 +1,6 @@
 #pragma once
 
-#include "glossaryscanner.h"
+#include "glossary/glossaryscanner.h"
 
 #include <QColor>
 #include <QList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "glossaryview.h"
+#include "glossary/glossaryview.h"
 
 #include <QMainWindow>
 

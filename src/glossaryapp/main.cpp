@@ -1,7 +1,7 @@
-#include "KORVANMAIN.h"
+#include "glossaryapp/KORVANMAIN.h"
 
-#include "benchhook.h"
-#include "fonts.h"
+#include "common/benchhook.h"
+#include "common/fonts.h"
 
 #include <QApplication>
 

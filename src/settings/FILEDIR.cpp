@@ -1,16 +1,16 @@
-#include "FILEDIR.h"
+#include "settings/FILEDIR.h"
 
-#include "folderlist.h"
-#include "foldersetting.h"
+#include "settings/folderlist.h"
+#include "settings/foldersetting.h"
 
-#include "blanks.h"
-#include "colors.h"
-#include "menus.h"
-#include "datafolder.h"
-#include "fonts.h"
-#include "messages.h"
-#include "twips.h"
-#include "uiservices.h"
+#include "common/blanks.h"
+#include "common/colors.h"
+#include "common/menus.h"
+#include "common/datafolder.h"
+#include "common/fonts.h"
+#include "common/messages.h"
+#include "common/twips.h"
+#include "common/uiservices.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,7 +1,7 @@
-#include "editorsettings.h"
+#include "settings/editorsettings.h"
 
-#include "cp932.h"
-#include "textfile.h"
+#include "common/cp932.h"
+#include "common/textfile.h"
 
 #include <QFileInfo>
 #include <QSettings>

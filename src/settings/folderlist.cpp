@@ -1,6 +1,6 @@
-#include "folderlist.h"
+#include "settings/folderlist.h"
 
-#include "rowchoice.h"
+#include "common/rowchoice.h"
 
 #include <QDir>
 #include <QStorageInfo>

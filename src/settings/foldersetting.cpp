@@ -1,9 +1,9 @@
-#include "foldersetting.h"
+#include "settings/foldersetting.h"
 
-#include "blanks.h"
-#include "cp932.h"
-#include "recordfile.h"
-#include "safefile.h"
+#include "common/blanks.h"
+#include "common/cp932.h"
+#include "common/recordfile.h"
+#include "common/safefile.h"
 
 #include <QFileInfo>
 

@@ -1,11 +1,11 @@
-#include "VRDGOU.h"
+#include "songnotes/VRDGOU.h"
 
-#include "program.h"
+#include "songnotes/program.h"
 
-#include "colors.h"
-#include "fonts.h"
-#include "textbox.h"
-#include "twips.h"
+#include "common/colors.h"
+#include "common/fonts.h"
+#include "common/textbox.h"
+#include "common/twips.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,19 +1,19 @@
-#include "VRDMAIN.h"
+#include "songnotes/VRDMAIN.h"
 
-#include "VRDGOU.h"
-#include "VRDPAGE.h"
-#include "program.h"
+#include "songnotes/VRDGOU.h"
+#include "songnotes/VRDPAGE.h"
+#include "songnotes/program.h"
 
-#include "busycursor.h"
-#include "colors.h"
-#include "menus.h"
-#include "datafolder.h"
-#include "fonts.h"
-#include "manuallist.h"
-#include "singlewindow.h"
-#include "titleplate.h"
-#include "twips.h"
-#include "uiservices.h"
+#include "common/busycursor.h"
+#include "common/colors.h"
+#include "common/menus.h"
+#include "common/datafolder.h"
+#include "common/fonts.h"
+#include "common/manuallist.h"
+#include "common/singlewindow.h"
+#include "common/titleplate.h"
+#include "common/twips.h"
+#include "common/uiservices.h"
 
 #include <QAction>
 #include <QLabel>

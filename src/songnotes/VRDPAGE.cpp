@@ -1,14 +1,14 @@
-#include "VRDPAGE.h"
+#include "songnotes/VRDPAGE.h"
 
-#include "program.h"
+#include "songnotes/program.h"
 
-#include "bookpicture.h"
-#include "colors.h"
-#include "menus.h"
-#include "fonts.h"
-#include "textbox.h"
-#include "twips.h"
-#include "verticallabel.h"
+#include "common/bookpicture.h"
+#include "common/colors.h"
+#include "common/menus.h"
+#include "common/fonts.h"
+#include "common/textbox.h"
+#include "common/twips.h"
+#include "common/verticallabel.h"
 
 #include <QAction>
 #include <QMenuBar>

@@ -1,9 +1,9 @@
-#include "VRDMAIN.h"
-#include "program.h"
+#include "songnotes/VRDMAIN.h"
+#include "songnotes/program.h"
 
-#include "benchhook.h"
-#include "fonts.h"
-#include "twips.h"
+#include "common/benchhook.h"
+#include "common/fonts.h"
+#include "common/twips.h"
 
 #include <QApplication>
 

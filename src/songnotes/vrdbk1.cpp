@@ -1,6 +1,6 @@
-#include "vrdbk1.h"
+#include "songnotes/vrdbk1.h"
 
-#include "textfile.h"
+#include "common/textfile.h"
 
 #include <QStringList>
 

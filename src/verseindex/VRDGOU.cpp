@@ -1,15 +1,15 @@
-#include "VRDGOU.h"
+#include "verseindex/VRDGOU.h"
 
-#include "program.h"
+#include "verseindex/program.h"
 
-#include "blanks.h"
-#include "fonts.h"
-#include "menus.h"
-#include "numbers.h"
-#include "textbox.h"
-#include "twips.h"
-#include "typedtext.h"
-#include "uiservices.h"
+#include "common/blanks.h"
+#include "common/fonts.h"
+#include "common/menus.h"
+#include "common/numbers.h"
+#include "common/textbox.h"
+#include "common/twips.h"
+#include "common/typedtext.h"
+#include "common/uiservices.h"
 
 #include <QAction>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lookup.h"
+#include "verseindex/lookup.h"
 
 #include <QMainWindow>
 #include <QPointer>

@@ -1,10 +1,10 @@
-#include "VRDKAMI.h"
+#include "verseindex/VRDKAMI.h"
 
-#include "program.h"
+#include "verseindex/program.h"
 
-#include "busycursor.h"
-#include "fonts.h"
-#include "twips.h"
+#include "common/busycursor.h"
+#include "common/fonts.h"
+#include "common/twips.h"
 
 #include <QAction>
 #include <QListWidget>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kanaindex.h"
+#include "verseindex/kanaindex.h"
 
 #include <QMainWindow>
 #include <QPointer>

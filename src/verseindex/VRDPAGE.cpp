@@ -1,15 +1,15 @@
-#include "VRDPAGE.h"
+#include "verseindex/VRDPAGE.h"
 
-#include "bookpicture.h"
-#include "program.h"
+#include "common/bookpicture.h"
+#include "verseindex/program.h"
 
-#include "clicklabel.h"
-#include "fonts.h"
-#include "numbers.h"
-#include "textbox.h"
-#include "twips.h"
-#include "uiservices.h"
-#include "verticallabel.h"
+#include "common/clicklabel.h"
+#include "common/fonts.h"
+#include "common/numbers.h"
+#include "common/textbox.h"
+#include "common/twips.h"
+#include "common/uiservices.h"
+#include "common/verticallabel.h"
 
 #include <QAction>
 #include <QMenuBar>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "spread.h"
+#include "verseindex/spread.h"
 
-#include "pageviewer.h"
+#include "verseindex/pageviewer.h"
 
 #include <array>
 

@@ -1,23 +1,23 @@
-#include "VRDYOG.h"
+#include "verseindex/VRDYOG.h"
 
-#include "program.h"
+#include "verseindex/program.h"
 
-#include "FILEDIR.h"
+#include "settings/FILEDIR.h"
 
-#include "blanks.h"
-#include "busycursor.h"
-#include "colors.h"
-#include "menus.h"
-#include "cp932.h"
-#include "fonts.h"
-#include "numbers.h"
-#include "singlewindow.h"
-#include "textbox.h"
-#include "twips.h"
-#include "uiservices.h"
+#include "common/blanks.h"
+#include "common/busycursor.h"
+#include "common/colors.h"
+#include "common/menus.h"
+#include "common/cp932.h"
+#include "common/fonts.h"
+#include "common/numbers.h"
+#include "common/singlewindow.h"
+#include "common/textbox.h"
+#include "common/twips.h"
+#include "common/uiservices.h"
 
-#include "typedtext.h"
-#include "rowchoice.h"
+#include "common/typedtext.h"
+#include "common/rowchoice.h"
 #include <QAction>
 #include <QKeyEvent>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "termsearch.h"
+#include "verseindex/termsearch.h"
 
 #include <QMainWindow>
 #include <QPointer>

@@ -1,6 +1,6 @@
-#include "kanaindex.h"
+#include "verseindex/kanaindex.h"
 
-#include "vrdbk1.h"
+#include "verseindex/vrdbk1.h"
 
 namespace verseindex {
 

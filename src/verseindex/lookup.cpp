@@ -1,8 +1,8 @@
-#include "lookup.h"
+#include "verseindex/lookup.h"
 
-#include "typedtext.h"
+#include "common/typedtext.h"
 
-#include "numbers.h"
+#include "common/numbers.h"
 
 namespace verseindex {
 namespace {

@@ -1,9 +1,9 @@
-#include "VRDMAIN.h"
-#include "program.h"
+#include "verseindex/VRDMAIN.h"
+#include "verseindex/program.h"
 
-#include "benchhook.h"
-#include "fonts.h"
-#include "twips.h"
+#include "common/benchhook.h"
+#include "common/fonts.h"
+#include "common/twips.h"
 
 #include <QApplication>
 

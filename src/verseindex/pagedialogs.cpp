@@ -1,9 +1,9 @@
-#include "pagedialogs.h"
+#include "verseindex/pagedialogs.h"
 
-#include "spread.h"
+#include "verseindex/spread.h"
 
-#include "numbers.h"
-#include "uiservices.h"
+#include "common/numbers.h"
+#include "common/uiservices.h"
 
 namespace verseindex {
 

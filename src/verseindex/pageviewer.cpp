@@ -1,10 +1,10 @@
-#include "pageviewer.h"
+#include "verseindex/pageviewer.h"
 
-#include "pagedialogs.h"
-#include "program.h"
-#include "spread.h"
+#include "verseindex/pagedialogs.h"
+#include "verseindex/program.h"
+#include "verseindex/spread.h"
 
-#include "twips.h"
+#include "common/twips.h"
 
 #include <QAction>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "vrdbk1.h"
+#include "verseindex/vrdbk1.h"
 
-#include "glossaryhost.h"
+#include "glossary/glossaryhost.h"
 
 #include <QPointer>
 

@@ -1,6 +1,6 @@
-#include "spread.h"
+#include "verseindex/spread.h"
 
-#include "numbers.h"
+#include "common/numbers.h"
 
 #include <algorithm>
 

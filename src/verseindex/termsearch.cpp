@@ -1,11 +1,11 @@
-#include "termsearch.h"
+#include "verseindex/termsearch.h"
 
 #include <cmath>
 
-#include "blanks.h"
-#include "filenames.h"
-#include "numbers.h"
-#include "textfile.h"
+#include "common/blanks.h"
+#include "common/filenames.h"
+#include "common/numbers.h"
+#include "common/textfile.h"
 
 #include <QDir>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vrdbk1.h"
+#include "verseindex/vrdbk1.h"
 
 #include <QString>
 #include <QStringList>

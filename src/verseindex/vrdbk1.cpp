@@ -1,10 +1,10 @@
-#include "vrdbk1.h"
+#include "verseindex/vrdbk1.h"
 
-#include "blanks.h"
-#include "datafolder.h"
-#include "foldersetting.h"
-#include "numbers.h"
-#include "textfile.h"
+#include "common/blanks.h"
+#include "common/datafolder.h"
+#include "settings/foldersetting.h"
+#include "common/numbers.h"
+#include "common/textfile.h"
 
 #include <QHash>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "recordfile.h"
+#include "common/recordfile.h"
 
 #include <QString>
 

@@ -1,13 +1,13 @@
-#include "vrdromj.h"
+#include "verseindex/vrdromj.h"
 
-#include "bookpicture.h"
-#include "program.h"
+#include "common/bookpicture.h"
+#include "verseindex/program.h"
 
-#include "clicklabel.h"
-#include "fonts.h"
-#include "numbers.h"
-#include "twips.h"
-#include "uiservices.h"
+#include "common/clicklabel.h"
+#include "common/fonts.h"
+#include "common/numbers.h"
+#include "common/twips.h"
+#include "common/uiservices.h"
 
 #include <QAction>
 #include <QMenuBar>

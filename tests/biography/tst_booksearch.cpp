@@ -1,11 +1,11 @@
-#include "bookfiles.h"
-#include "booksearch.h"
+#include "biography/bookfiles.h"
+#include "biography/booksearch.h"
 
-#include "cp932.h"
-#include "fixtures.h"
-#include "recordfile.h"
-#include "safefile.h"
-#include "textfile.h"
+#include "common/cp932.h"
+#include "support/fixtures.h"
+#include "common/recordfile.h"
+#include "common/safefile.h"
+#include "common/textfile.h"
 
 #include <QDir>
 #include <QFile>

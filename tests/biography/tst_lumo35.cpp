@@ -1,15 +1,15 @@
 #include "biography/KORVANMAIN.h"
 
-#include "booksearch.h"
-#include "panesplitter.h"
+#include "biography/booksearch.h"
+#include "glossary/panesplitter.h"
 
-#include "demofolder.h"
-#include "fakeuiservices.h"
-#include "widgetdriver.h"
-#include "jiten.h"
-#include "blanks.h"
-#include "textfile.h"
-#include "twips.h"
+#include "support/demofolder.h"
+#include "support/fakeuiservices.h"
+#include "support/widgetdriver.h"
+#include "glossary/jiten.h"
+#include "common/blanks.h"
+#include "common/textfile.h"
+#include "common/twips.h"
 
 #include <QAction>
 #include <QApplication>

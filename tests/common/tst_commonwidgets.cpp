@@ -1,12 +1,12 @@
-#include "busycursor.h"
-#include "fakeuiservices.h"
-#include "fonts.h"
-#include "manuallist.h"
-#include "menus.h"
-#include "qtuiservices.h"
-#include "singlewindow.h"
-#include "twips.h"
-#include "verticallabel.h"
+#include "common/busycursor.h"
+#include "support/fakeuiservices.h"
+#include "common/fonts.h"
+#include "common/manuallist.h"
+#include "common/menus.h"
+#include "common/qtuiservices.h"
+#include "common/singlewindow.h"
+#include "common/twips.h"
+#include "common/verticallabel.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "cp932.h"
-#include "datafolder.h"
-#include "recordfile.h"
+#include "common/cp932.h"
+#include "common/datafolder.h"
+#include "common/recordfile.h"
 
 #include <QFile>
 #include <QFileInfo>

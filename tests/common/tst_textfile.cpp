@@ -1,5 +1,5 @@
-#include "cp932.h"
-#include "textfile.h"
+#include "common/cp932.h"
+#include "common/textfile.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,12 +1,12 @@
-#include "corpus.h"
-#include "listfiles.h"
+#include "directions/corpus.h"
+#include "directions/listfiles.h"
 
-#include "editorsettings.h"
+#include "settings/editorsettings.h"
 
-#include "cp932.h"
-#include "fixtures.h"
-#include "safefile.h"
-#include "textfile.h"
+#include "common/cp932.h"
+#include "support/fixtures.h"
+#include "common/safefile.h"
+#include "common/textfile.h"
 
 #include <QDir>
 #include <QTemporaryDir>

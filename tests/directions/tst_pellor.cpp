@@ -1,13 +1,13 @@
-#include "pellor_main.h"
+#include "directions/pellor_main.h"
 
-#include "panesplitter.h"
+#include "glossary/panesplitter.h"
 
-#include "editorsettings.h"
-#include "fakeuiservices.h"
-#include "widgetdriver.h"
-#include "fixtures.h"
-#include "textfile.h"
-#include "twips.h"
+#include "settings/editorsettings.h"
+#include "support/fakeuiservices.h"
+#include "support/widgetdriver.h"
+#include "support/fixtures.h"
+#include "common/textfile.h"
+#include "common/twips.h"
 
 #include <QAction>
 #include <QDir>

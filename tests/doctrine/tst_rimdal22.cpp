@@ -1,13 +1,13 @@
 #include "doctrine/KORVANMAIN.h"
 
-#include "booksearch.h"
-#include "panesplitter.h"
+#include "biography/booksearch.h"
+#include "glossary/panesplitter.h"
 
-#include "blanks.h"
-#include "demofolder.h"
-#include "fakeuiservices.h"
-#include "widgetdriver.h"
-#include "textfile.h"
+#include "common/blanks.h"
+#include "support/demofolder.h"
+#include "support/fakeuiservices.h"
+#include "support/widgetdriver.h"
+#include "common/textfile.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "glossaryscanner.h"
+#include "glossary/glossaryscanner.h"
 
-#include "fixtures.h"
+#include "support/fixtures.h"
 
 #include <QTemporaryDir>
 #include <QTest>

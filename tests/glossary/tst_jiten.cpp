@@ -1,12 +1,12 @@
-#include "glossaryhost.h"
-#include "glossaryview.h"
-#include "jiten.h"
-#include "panesplitter.h"
+#include "glossary/glossaryhost.h"
+#include "glossary/glossaryview.h"
+#include "glossary/jiten.h"
+#include "glossary/panesplitter.h"
 
-#include "fakeuiservices.h"
-#include "widgetdriver.h"
-#include "fixtures.h"
-#include "twips.h"
+#include "support/fakeuiservices.h"
+#include "support/widgetdriver.h"
+#include "support/fixtures.h"
+#include "common/twips.h"
 
 #include <QAction>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
-#include "panesplitter.h"
+#include "glossary/panesplitter.h"
 
-#include "twips.h"
+#include "common/twips.h"
 
 #include <QListWidget>
 #include <QPlainTextEdit>

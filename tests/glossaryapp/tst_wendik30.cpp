@@ -1,10 +1,10 @@
 #include "glossaryapp/KORVANMAIN.h"
 
-#include "panesplitter.h"
+#include "glossary/panesplitter.h"
 
-#include "fakeuiservices.h"
-#include "widgetdriver.h"
-#include "fixtures.h"
+#include "support/fakeuiservices.h"
+#include "support/widgetdriver.h"
+#include "support/fixtures.h"
 
 #include <QAction>
 #include <QDir>

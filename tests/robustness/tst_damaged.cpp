@@ -5,7 +5,7 @@
 #include "biography/KORVANMAIN.h"
 #include "doctrine/KORVANMAIN.h"
 #include "glossaryapp/KORVANMAIN.h"
-#include "pellor_main.h"
+#include "directions/pellor_main.h"
 #include "songnotes/VRDMAIN.h"
 #include "songnotes/VRDPAGE.h"
 #include "songnotes/program.h"
@@ -17,10 +17,10 @@
 #include "verseindex/program.h"
 #include "verseindex/vrdromj.h"
 
-#include "demodata.h"
-#include "fakeuiservices.h"
-#include "widgetdriver.h"
-#include "glossaryhost.h"
+#include "demodata/demodata.h"
+#include "support/fakeuiservices.h"
+#include "support/widgetdriver.h"
+#include "glossary/glossaryhost.h"
 
 #include <QAction>
 #include <QApplication>

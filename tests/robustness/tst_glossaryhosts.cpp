@@ -10,9 +10,9 @@
 #include "verseindex/VRDYOG.h"
 #include "verseindex/program.h"
 
-#include "demodata.h"
-#include "fakeuiservices.h"
-#include "jiten.h"
+#include "demodata/demodata.h"
+#include "support/fakeuiservices.h"
+#include "glossary/jiten.h"
 
 #include <QAction>
 #include <QApplication>

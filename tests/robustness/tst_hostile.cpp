@@ -3,14 +3,14 @@
 // refused name gets the command's failure message.
 
 #include "biography/KORVANMAIN.h"
-#include "pellor_main.h"
-#include "termsearch.h"
+#include "directions/pellor_main.h"
+#include "verseindex/termsearch.h"
 
-#include "editorsettings.h"
-#include "fakeuiservices.h"
-#include "widgetdriver.h"
-#include "fixtures.h"
-#include "recordfile.h"
+#include "settings/editorsettings.h"
+#include "support/fakeuiservices.h"
+#include "support/widgetdriver.h"
+#include "support/fixtures.h"
+#include "common/recordfile.h"
 
 #include <QAction>
 #include <QDir>

@@ -5,19 +5,19 @@
 #include "biography/KORVANMAIN.h"
 #include "doctrine/KORVANMAIN.h"
 #include "glossaryapp/KORVANMAIN.h"
-#include "pellor_main.h"
+#include "directions/pellor_main.h"
 #include "verseindex/VRDYOG.h"
 #include "verseindex/program.h"
 
-#include "FILEDIR.h"
-#include "editorsettings.h"
-#include "foldersetting.h"
-#include "glossaryhost.h"
-#include "initial/FILEDIR.h"
+#include "settings/FILEDIR.h"
+#include "settings/editorsettings.h"
+#include "settings/foldersetting.h"
+#include "glossary/glossaryhost.h"
+#include "settings/initial/FILEDIR.h"
 
-#include "demodata.h"
-#include "fakeuiservices.h"
-#include "widgetdriver.h"
+#include "demodata/demodata.h"
+#include "support/fakeuiservices.h"
+#include "support/widgetdriver.h"
 
 #include <QAction>
 #include <QApplication>

@@ -5,18 +5,18 @@
 #include "biography/KORVANMAIN.h"
 #include "doctrine/KORVANMAIN.h"
 #include "glossaryapp/KORVANMAIN.h"
-#include "pellor_main.h"
-#include "suitesearch.h"
+#include "directions/pellor_main.h"
+#include "suitesearch/suitesearch.h"
 #include "verseindex/VRDYOG.h"
 #include "verseindex/program.h"
 
-#include "glossaryhost.h"
+#include "glossary/glossaryhost.h"
 
-#include "cp932.h"
-#include "demodata.h"
-#include "fakeuiservices.h"
-#include "recordfile.h"
-#include "widgetdriver.h"
+#include "common/cp932.h"
+#include "demodata/demodata.h"
+#include "support/fakeuiservices.h"
+#include "common/recordfile.h"
+#include "support/widgetdriver.h"
 
 #include <QAction>
 #include <QDir>

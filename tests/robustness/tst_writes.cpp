@@ -6,20 +6,20 @@
 #include "biography/KORVANMAIN.h"
 #include "biography/bookwindow.h"
 #include "doctrine/KORVANMAIN.h"
-#include "pellor_main.h"
+#include "directions/pellor_main.h"
 #include "verseindex/VRDYOG.h"
 #include "verseindex/program.h"
 
-#include "FILEDIR.h"
-#include "editorsettings.h"
-#include "foldersetting.h"
-#include "initial/FILEDIR.h"
+#include "settings/FILEDIR.h"
+#include "settings/editorsettings.h"
+#include "settings/foldersetting.h"
+#include "settings/initial/FILEDIR.h"
 
-#include "cp932.h"
-#include "datafolder.h"
-#include "demodata.h"
-#include "fakeuiservices.h"
-#include "widgetdriver.h"
+#include "common/cp932.h"
+#include "common/datafolder.h"
+#include "demodata/demodata.h"
+#include "support/fakeuiservices.h"
+#include "support/widgetdriver.h"
 
 #include <QAction>
 #include <QDir>

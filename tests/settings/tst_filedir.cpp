@@ -1,10 +1,10 @@
-#include "FILEDIR.h"
-#include "folderlist.h"
-#include "foldersetting.h"
+#include "settings/FILEDIR.h"
+#include "settings/folderlist.h"
+#include "settings/foldersetting.h"
 
-#include "fakeuiservices.h"
-#include "messages.h"
-#include "recordfile.h"
+#include "support/fakeuiservices.h"
+#include "common/messages.h"
+#include "common/recordfile.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,11 +1,11 @@
-#include "initial/FILEDIR.h"
+#include "settings/initial/FILEDIR.h"
 
-#include "editorsettings.h"
-#include "folderlist.h"
+#include "settings/editorsettings.h"
+#include "settings/folderlist.h"
 
-#include "fakeuiservices.h"
-#include "messages.h"
-#include "widgetdriver.h"
+#include "support/fakeuiservices.h"
+#include "common/messages.h"
+#include "support/widgetdriver.h"
 
 #include <QAction>
 #include <QComboBox>

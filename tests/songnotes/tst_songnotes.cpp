@@ -1,13 +1,13 @@
-#include "VRDGOU.h"
-#include "VRDMAIN.h"
-#include "VRDPAGE.h"
-#include "program.h"
-#include "vrdbk1.h"
+#include "songnotes/VRDGOU.h"
+#include "songnotes/VRDMAIN.h"
+#include "songnotes/VRDPAGE.h"
+#include "songnotes/program.h"
+#include "songnotes/vrdbk1.h"
 
-#include "demofolder.h"
-#include "fakeuiservices.h"
-#include "fixtures.h"
-#include "textbox.h"
+#include "support/demofolder.h"
+#include "support/fakeuiservices.h"
+#include "support/fixtures.h"
+#include "common/textbox.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
-#include "demofolder.h"
+#include "support/demofolder.h"
 
-#include "demodata.h"
+#include "demodata/demodata.h"
 
 #include <QDir>
 

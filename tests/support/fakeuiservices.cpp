@@ -1,4 +1,4 @@
-#include "fakeuiservices.h"
+#include "support/fakeuiservices.h"
 
 #include <QGuiApplication>
 

@@ -1,6 +1,6 @@
-#include "fixtures.h"
+#include "support/fixtures.h"
 
-#include "textfile.h"
+#include "common/textfile.h"
 
 namespace testsupport {
 

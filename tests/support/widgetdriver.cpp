@@ -1,4 +1,4 @@
-#include "widgetdriver.h"
+#include "support/widgetdriver.h"
 
 #include <QLineEdit>
 #include <QListWidget>

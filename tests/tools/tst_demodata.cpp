@@ -1,9 +1,9 @@
-#include "demodata.h"
+#include "demodata/demodata.h"
 
-#include "datafolder.h"
-#include "numbers.h"
-#include "recordfile.h"
-#include "textfile.h"
+#include "common/datafolder.h"
+#include "common/numbers.h"
+#include "common/recordfile.h"
+#include "common/textfile.h"
 
 #include <QDir>
 #include <QDirIterator>

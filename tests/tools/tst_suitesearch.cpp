@@ -1,12 +1,12 @@
-#include "suitesearch.h"
+#include "suitesearch/suitesearch.h"
 
-#include "bookfiles.h"
-#include "booksearch.h"
-#include "corpus.h"
-#include "glossaryscanner.h"
-#include "termsearch.h"
+#include "biography/bookfiles.h"
+#include "biography/booksearch.h"
+#include "directions/corpus.h"
+#include "glossary/glossaryscanner.h"
+#include "verseindex/termsearch.h"
 
-#include "demofolder.h"
+#include "support/demofolder.h"
 
 #include <QDir>
 #include <QProcess>

@@ -1,9 +1,9 @@
-#include "VRDKAMI.h"
-#include "kanaindex.h"
-#include "program.h"
+#include "verseindex/VRDKAMI.h"
+#include "verseindex/kanaindex.h"
+#include "verseindex/program.h"
 
-#include "demofolder.h"
-#include "recordfile.h"
+#include "support/demofolder.h"
+#include "common/recordfile.h"
 
 #include <QAction>
 #include <QDir>

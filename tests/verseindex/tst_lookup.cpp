@@ -1,10 +1,10 @@
-#include "VRDGOU.h"
-#include "program.h"
+#include "verseindex/VRDGOU.h"
+#include "verseindex/program.h"
 
-#include "demofolder.h"
-#include "fakeuiservices.h"
-#include "jiten.h"
-#include "recordfile.h"
+#include "support/demofolder.h"
+#include "support/fakeuiservices.h"
+#include "glossary/jiten.h"
+#include "common/recordfile.h"
 
 #include <QAction>
 #include <QDir>

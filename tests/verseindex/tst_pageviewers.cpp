@@ -1,11 +1,11 @@
-#include "VRDMAIN.h"
-#include "VRDPAGE.h"
-#include "program.h"
-#include "vrdromj.h"
+#include "verseindex/VRDMAIN.h"
+#include "verseindex/VRDPAGE.h"
+#include "verseindex/program.h"
+#include "verseindex/vrdromj.h"
 
-#include "demofolder.h"
-#include "fakeuiservices.h"
-#include "verticallabel.h"
+#include "support/demofolder.h"
+#include "support/fakeuiservices.h"
+#include "common/verticallabel.h"
 
 #include <QAction>
 #include <QApplication>

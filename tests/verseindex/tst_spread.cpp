@@ -1,13 +1,13 @@
-#include "spread.h"
+#include "verseindex/spread.h"
 
-#include "demofolder.h"
-#include "recordfile.h"
+#include "support/demofolder.h"
+#include "common/recordfile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QMap>
 #include <QTemporaryDir>
-#include "numbers.h"
+#include "common/numbers.h"
 
 #include <QSet>
 #include <QTest>

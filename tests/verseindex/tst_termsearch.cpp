@@ -1,8 +1,8 @@
-#include "termsearch.h"
+#include "verseindex/termsearch.h"
 
-#include "demofolder.h"
-#include "cp932.h"
-#include "recordfile.h"
+#include "support/demofolder.h"
+#include "common/cp932.h"
+#include "common/recordfile.h"
 
 #include <QDir>
 #include <QFile>

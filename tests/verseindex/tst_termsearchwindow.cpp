@@ -1,11 +1,11 @@
-#include "VRDYOG.h"
-#include "program.h"
+#include "verseindex/VRDYOG.h"
+#include "verseindex/program.h"
 
-#include "FILEDIR.h"
-#include "demofolder.h"
-#include "fakeuiservices.h"
-#include "widgetdriver.h"
-#include "jiten.h"
+#include "settings/FILEDIR.h"
+#include "support/demofolder.h"
+#include "support/fakeuiservices.h"
+#include "support/widgetdriver.h"
+#include "glossary/jiten.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
-#include "vrdbk1.h"
+#include "verseindex/vrdbk1.h"
 
-#include "fixtures.h"
+#include "support/fixtures.h"
 
 #include <QDir>
 #include <QFile>

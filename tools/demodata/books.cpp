@@ -1,8 +1,8 @@
-#include "files.h"
-#include "generators.h"
-#include "prose.h"
+#include "demodata/files.h"
+#include "demodata/generators.h"
+#include "demodata/prose.h"
 
-#include "recordfile.h"
+#include "common/recordfile.h"
 
 #include <functional>
 

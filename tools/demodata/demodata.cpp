@@ -1,6 +1,6 @@
-#include "demodata.h"
+#include "demodata/demodata.h"
 
-#include "generators.h"
+#include "demodata/generators.h"
 
 #include <QDir>
 

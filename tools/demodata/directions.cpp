@@ -1,6 +1,6 @@
-#include "files.h"
-#include "generators.h"
-#include "prose.h"
+#include "demodata/files.h"
+#include "demodata/generators.h"
+#include "demodata/prose.h"
 
 namespace demodata {
 

@@ -1,6 +1,6 @@
-#include "files.h"
+#include "demodata/files.h"
 
-#include "cp932.h"
+#include "common/cp932.h"
 
 #include <QSaveFile>
 

@@ -1,7 +1,7 @@
 // make-demo-data DIR [--directions-mb N] [--seed S]
 // Writes a complete data folder of invented text for all six programs.
 
-#include "demodata.h"
+#include "demodata/demodata.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

@@ -1,5 +1,5 @@
-#include "files.h"
-#include "generators.h"
+#include "demodata/files.h"
+#include "demodata/generators.h"
 
 #include <QFile>
 

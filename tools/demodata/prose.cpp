@@ -1,6 +1,6 @@
-#include "prose.h"
+#include "demodata/prose.h"
 
-#include "numbers.h"
+#include "common/numbers.h"
 
 
 namespace demodata {

@@ -1,9 +1,9 @@
-#include "files.h"
-#include "generators.h"
-#include "prose.h"
+#include "demodata/files.h"
+#include "demodata/generators.h"
+#include "demodata/prose.h"
 
-#include "cp932.h"
-#include "recordfile.h"
+#include "common/cp932.h"
+#include "common/recordfile.h"
 
 #include <QSet>
 

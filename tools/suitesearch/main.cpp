@@ -1,6 +1,6 @@
 // suite-search: the searches of the six programs from a terminal.
 
-#include "suitesearch.h"
+#include "suitesearch/suitesearch.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

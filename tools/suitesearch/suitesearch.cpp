@@ -1,17 +1,17 @@
-#include "suitesearch.h"
+#include "suitesearch/suitesearch.h"
 
-#include "bookfiles.h"
-#include "booksearch.h"
-#include "corpus.h"
-#include "glossaryscanner.h"
-#include "termsearch.h"
-#include "vrdbk1.h"
+#include "biography/bookfiles.h"
+#include "biography/booksearch.h"
+#include "directions/corpus.h"
+#include "glossary/glossaryscanner.h"
+#include "verseindex/termsearch.h"
+#include "verseindex/vrdbk1.h"
 
-#include "cp932.h"
-#include "datafolder.h"
-#include "numbers.h"
-#include "recordfile.h"
-#include "typedtext.h"
+#include "common/cp932.h"
+#include "common/datafolder.h"
+#include "common/numbers.h"
+#include "common/recordfile.h"
+#include "common/typedtext.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,15 +1,15 @@
-#include "FILEDIR.h"
+#include "settings/initial/FILEDIR.h"
 
-#include "editorsettings.h"
-#include "folderlist.h"
+#include "settings/editorsettings.h"
+#include "settings/folderlist.h"
 
-#include "colors.h"
-#include "menus.h"
-#include "fonts.h"
-#include "messages.h"
-#include "rowchoice.h"
-#include "twips.h"
-#include "uiservices.h"
+#include "common/colors.h"
+#include "common/menus.h"
+#include "common/fonts.h"
+#include "common/messages.h"
+#include "common/rowchoice.h"
+#include "common/twips.h"
+#include "common/uiservices.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editorsettings.h"
+#include "settings/editorsettings.h"
 
 #include <QMainWindow>
 #include <QPointer>
