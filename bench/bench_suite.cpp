@@ -74,6 +74,15 @@ void row(const QString &what, const QString &ours, const QString &other = QStrin
 QString ms(double v) { return QString::number(v, 'f', 1) + QStringLiteral(" ms"); }
 QString ratio(double a, double b) { return b > 0 ? QString::number(a / b, 'f', 2) : QStringLiteral("-"); }
 
+long residentKilobytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toLong() * 4 : 0;
+}
+
 long peakKilobytes()
 {
     rusage usage{};
@@ -114,18 +123,48 @@ int main(int argc, char *argv[])
     const QByteArray corpus = corpusFile.readAll();
     const double mb = double(corpus.size()) / (1024 * 1024);
     const double decode = timeMs(5, [&] { (void)common::cp932::decode(corpus); });
-    row(QStringLiteral("CP932 decoding of %1 MB").arg(mb, 0, 'f', 0), QString::number(mb / (decode / 1000), 'f', 0) + QStringLiteral(" MB/s"));
+    row(QStringLiteral("CP932 decoding of %1 MB in one piece").arg(mb, 0, 'f', 0),
+        QString::number(mb / (decode / 1000), 'f', 0) + QStringLiteral(" MB/s"));
+    // The programs decode a line, a record or a view at a time; one string of
+    // 128 MB mostly measures the page faults of its allocation.
+    const double pieces = timeMs(5, [&] {
+        for (qsizetype at = 0; at < corpus.size(); at += 1 << 20)
+            (void)common::cp932::decode(QByteArrayView(corpus).sliced(at, std::min<qsizetype>(1 << 20, corpus.size() - at)));
+    });
+    row(QStringLiteral("CP932 decoding of %1 MB in pieces of 1 MB").arg(mb, 0, 'f', 0),
+        QString::number(mb / (pieces / 1000), 'f', 0) + QStringLiteral(" MB/s"));
 
     const auto directionsRow = [&](const QString &label, const QString &term) {
         std::vector<directions::Entry> hits;
-        const double ours = timeMs(5, [&] { directions::searchCorpusBytes(corpus, term, hits); });
-        const double file = timeMs(5, [&] { directions::searchCorpus(QStringLiteral("pellor.pel"), term, hits); });
+        // A first search reads and prepares the file; a changed time stamp
+        // makes every run a first search.
+        int touch = 0;
+        const double first = timeMs(5, [&] {
+            QFile f(QStringLiteral("pellor.pel"));
+            f.open(QIODevice::ReadWrite);
+            f.setFileTime(QDateTime::currentDateTime().addSecs(++touch), QFileDevice::FileModificationTime);
+            f.close();
+            directions::searchCorpus(QStringLiteral("pellor.pel"), term, hits);
+        });
+        // Later searches of an unchanged file use the prepared text.
+        const double next = timeMs(5, [&] { directions::searchCorpus(QStringLiteral("pellor.pel"), term, hits); });
         const double other = rg.isEmpty() ? 0
             : processMs(5, rg, {QStringLiteral("-c"), QStringLiteral("-E"), QStringLiteral("shift_jis"), term,
                                 QStringLiteral("pellor.pel")}, env, data);
-        row(QStringLiteral("directions, %1 (%2 hits), file read included").arg(label).arg(hits.size()), ms(file),
-            rg.isEmpty() ? QStringLiteral("rg not installed") : QStringLiteral("rg ") + ms(other), ratio(file, other));
-        row(QStringLiteral("directions, %1, corpus in memory").arg(label), ms(ours));
+        const QString raw = QString::fromLatin1(common::cp932::encode(term).toHex());
+        QString pattern;
+        for (int i = 0; i < raw.size(); i += 2)
+            pattern += QStringLiteral("\\x") + raw.mid(i, 2);
+        const double bytes = rg.isEmpty() ? 0
+            : processMs(5, rg, {QStringLiteral("-c"), QStringLiteral("-a"), QStringLiteral("--no-unicode"), pattern,
+                                QStringLiteral("pellor.pel")}, env, data);
+        const QString reference = rg.isEmpty() ? QStringLiteral("rg not installed") : QStringLiteral("rg -E shift_jis ") + ms(other);
+        row(QStringLiteral("directions, %1 (%2 hits), first search of the file").arg(label).arg(hits.size()), ms(first),
+            reference, ratio(first, other));
+        row(QStringLiteral("directions, %1, against a raw byte search").arg(label), ms(first),
+            rg.isEmpty() ? QStringLiteral("-") : QStringLiteral("rg -a bytes ") + ms(bytes), ratio(first, bytes));
+        row(QStringLiteral("directions, %1, later searches of the unchanged file").arg(label), ms(next), reference,
+            ratio(next, other));
     };
     directionsRow(QStringLiteral("rare term"), QStringLiteral("天暦十二年三月"));
     directionsRow(QStringLiteral("frequent term"), QStringLiteral("井戸の普請"));
@@ -183,9 +222,10 @@ int main(int argc, char *argv[])
     {
         // 101 result sets of 5237 hits each, as the directions window keeps them.
         std::vector<directions::Entry> hits;
-        directions::searchCorpusBytes(corpus, QStringLiteral("伺い"), hits);
+        directions::searchCorpus(QStringLiteral("pellor.pel"), QStringLiteral("伺い"), hits);
         if (hits.empty())
-            directions::searchCorpusBytes(corpus, QStringLiteral("の"), hits);
+            directions::searchCorpus(QStringLiteral("pellor.pel"), QStringLiteral("の"), hits);
+        const long before = residentKilobytes();
         std::vector<directions::Entry> full;
         for (int i = 0; int(full.size()) < directions::kMaxHitsPerSet && !hits.empty(); ++i)
             full.push_back(hits[size_t(i) % hits.size()]);
@@ -193,6 +233,8 @@ int main(int argc, char *argv[])
         std::vector<std::vector<directions::Entry>> sets;
         for (int s = 0; s < directions::kMaxSets; ++s)
             sets.push_back(full);
+        row(QStringLiteral("memory of 101 result sets of 5237 hits, beyond the corpus snapshot"),
+            QString::number((residentKilobytes() - before) / 1024) + QStringLiteral(" MB"));
         row(QStringLiteral("peak memory, 101 result sets of 5237 hits"),
             QString::number(peakKilobytes() / 1024) + QStringLiteral(" MB"));
     }

@@ -131,43 +131,36 @@ QString decode(QByteArrayView bytes)
     qsizetype o = 0;
     qsizetype i = 0;
     while (i < n) {
-        // Runs of ASCII, eight bytes at a time.
-        while (i + 8 <= n) {
-            quint64 word;
-            std::memcpy(&word, p + i, 8);
-            if (word & 0x8080808080808080ULL)
-                break;
-            for (int k = 0; k < 8; ++k)
-                d[o + k] = p[i + k];
-            o += 8;
-            i += 8;
-        }
-        if (i >= n)
-            break;
         const unsigned char b = p[i];
-        switch (kDecode.kind[b]) {
-        case Ascii:
+        if (b < 0x80) {
+            // Runs of ASCII, eight bytes at a time.
             d[o++] = b;
             ++i;
-            break;
-        case HalfWidth:
+            while (i + 8 <= n) {
+                quint64 word;
+                std::memcpy(&word, p + i, 8);
+                if (word & 0x8080808080808080ULL)
+                    break;
+                for (int k = 0; k < 8; ++k)
+                    d[o + k] = p[i + k];
+                o += 8;
+                i += 8;
+            }
+            continue;
+        }
+        const unsigned char kind = kDecode.kind[b];
+        if (kind == Lead && i + 1 < n && kDecode.trail[p[i + 1]]) {
+            const char16_t u = kDoubleByteTable[kDecode.row[b] + p[i + 1]];
+            d[o++] = u ? u : char16_t(0xFFFD);
+            i += 2;
+        } else if (kind == HalfWidth) {
             d[o++] = static_cast<char16_t>(0xFF61 + (b - 0xA1));
             ++i;
-            break;
-        case Lead:
-            if (i + 1 < n && kDecode.trail[p[i + 1]]) {
-                const char16_t u = kDoubleByteTable[kDecode.row[b] + p[i + 1]];
-                d[o++] = u ? u : char16_t(0xFFFD);
-                i += 2;
-                break;
-            }
-            [[fallthrough]];
-        default:
+        } else {
             // A lone lead byte keeps the byte after it: a damaged character
             // must not swallow the line end that follows it.
             d[o++] = 0xFFFD;
             ++i;
-            break;
         }
     }
     out.truncate(o);

@@ -193,8 +193,7 @@ std::optional<CorpusText> CorpusText::parse(QByteArray bytes)
     }
     c.m_recordFirstLine.push_back(quint32(c.m_lineStart.size()));
     c.m_lineStart.push_back(quint32(out));
-    bytes.truncate(out);
-    bytes.squeeze();
+    bytes.truncate(out); // the allocation stays: no second copy of the corpus
     c.m_text = std::move(bytes);
     c.m_lineStart.shrink_to_fit();
     c.m_recordFirstLine.shrink_to_fit();
