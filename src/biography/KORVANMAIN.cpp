@@ -1,4 +1,5 @@
 #include "biography/KORVANMAIN.h"
+#include "common/messages.h"
 
 #include "biography/bookfiles.h"
 
@@ -37,8 +38,8 @@ const QString kBiographyRecords = QStringLiteral("brelin2.ran");
 const QString kBiographyText = QStringLiteral("brelin.lmo");
 const QString kAnecdotesDelivered = QStringLiteral("Korvan.krv");
 const QString kAnecdotesText = QStringLiteral("korvan.lmo");
-const QString kNothingFound = QStringLiteral("該当するものがありません");
-const QString kTooMany = QStringLiteral("該当件数が多すぎます");
+const QString kNothingFound = common::kNothingFound;
+const QString kTooMany = common::kTooManyHits;
 
 BookWindow::Look biographyLook()
 {
@@ -213,7 +214,7 @@ void KORVANMAIN::search(const QString &term)
             Text1->clear();
         return;
     case SearchOutcome::Failed:
-        common::ui().message(this, kTooMany, QStringLiteral("エラー"), common::UiServices::Icon::None);
+        common::ui().message(this, kTooMany, common::kErrorTitle, common::UiServices::Icon::None);
         return;
     case SearchOutcome::Found:
         break;
@@ -297,7 +298,7 @@ void KORVANMAIN::fullCopy()
     }
     common::ui().setClipboardText(QString());
     common::ui().setClipboardText(text);
-    common::ui().message(this, QStringLiteral("ｸﾘｯﾌﾟﾎﾞｰﾄﾞにｺﾋﾟｰしました"), QStringLiteral("ｸﾘｯﾌﾟﾎﾞｰﾄﾞ"),
+    common::ui().message(this, common::kCopiedToClipboard, common::kClipboardTitle,
                          common::UiServices::Icon::None);
 }
 
@@ -340,7 +341,7 @@ void KORVANMAIN::kakidasi()
     }
     busy.release();
     if (!written) {
-        common::ui().message(this, QStringLiteral("ディスクが用意されていません"), QStringLiteral("エラー"),
+        common::ui().message(this, QStringLiteral("ディスクが用意されていません"), common::kErrorTitle,
                              common::UiServices::Icon::None);
         return;
     }

@@ -7,7 +7,7 @@
 namespace biography {
 
 namespace {
-const QString kCrLf = QStringLiteral("\r\n");
+using common::kCrLf;
 
 ChapterTable makeTable(std::array<int, 10> last, const QStringList &headings)
 {

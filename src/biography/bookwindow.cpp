@@ -1,4 +1,5 @@
 #include "biography/bookwindow.h"
+#include "common/messages.h"
 
 #include "glossary/panesplitter.h"
 
@@ -112,7 +113,7 @@ bool BookWindow::eventFilter(QObject *watched, QEvent *event)
 
 void BookWindow::refuseStart()
 {
-    common::ui().message(this, QStringLiteral("エラーです　起動できません"), QString(), common::UiServices::Icon::Warning);
+    common::ui().message(this, common::kCannotStart, QString(), common::UiServices::Icon::Warning);
     common::ui().endProgram();
 }
 
@@ -164,12 +165,12 @@ void BookWindow::copySelection()
     common::ui().setClipboardText(QString());
     const auto selection = common::focusedSelection(this);
     if (!selection || selection->isEmpty()) {
-        common::ui().message(this, QStringLiteral("下段の本文をカーソルで反転してください"), QStringLiteral("エラー"),
+        common::ui().message(this, QStringLiteral("下段の本文をカーソルで反転してください"), common::kErrorTitle,
                              common::UiServices::Icon::None);
         return;
     }
     common::ui().setClipboardText(*selection);
-    common::ui().message(this, QStringLiteral("ｸﾘｯﾌﾟﾎﾞｰﾄﾞにｺﾋﾟｰしました"), QStringLiteral("部分ｸﾘｯﾌﾟﾎﾞｰﾄﾞ"),
+    common::ui().message(this, common::kCopiedToClipboard, QStringLiteral("部分ｸﾘｯﾌﾟﾎﾞｰﾄﾞ"),
                          common::UiServices::Icon::None);
 }
 

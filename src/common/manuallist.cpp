@@ -1,4 +1,5 @@
 #include "common/manuallist.h"
+#include "common/messages.h"
 
 #include "common/busycursor.h"
 #include "common/textfile.h"
@@ -30,7 +31,7 @@ bool showManual(QWidget *parent, QListWidget *list, const QString &path, const Q
     if (loadManual(list, path))
         return true;
     busy.release();
-    ui().message(parent, failure, QStringLiteral("エラー"), UiServices::Icon::None);
+    ui().message(parent, failure, common::kErrorTitle, UiServices::Icon::None);
     return false;
 }
 

@@ -50,7 +50,7 @@ private:
 std::optional<QStringList> readTextLines(const QString &path);
 
 // The line end of every file and clipboard text the programs write.
-inline constexpr QStringView kCrLf = u"\r\n";
+inline const QString kCrLf = QStringLiteral("\r\n");
 
 // Writes a CP932 text file with CR LF line ends. The text is gathered, and
 // commit() replaces the target whole (replaceFile()), so a failed write leaves

@@ -1,4 +1,5 @@
 #include "directions/corpus.h"
+#include "common/textfile.h"
 
 #include "common/cp932.h"
 #include "common/safefile.h"
@@ -12,7 +13,7 @@ namespace directions {
 
 namespace {
 
-const QString kNl = QStringLiteral("\r\n");
+const QString &kNl = common::kCrLf;
 
 // The first occurrence of `needle` in `hay` from `from`, or -1.
 qsizetype find(QByteArrayView hay, QByteArrayView needle, qsizetype from)

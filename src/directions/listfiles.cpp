@@ -8,7 +8,7 @@
 namespace directions {
 
 namespace {
-const QString kNl = common::kCrLf.toString();
+const QString &kNl = common::kCrLf;
 } // namespace
 
 QString narrowingText(const std::vector<Entry> &entries)

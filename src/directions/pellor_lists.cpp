@@ -68,7 +68,7 @@ void pellor_main::copyText()
     if (text.isEmpty())
         return common::ui().beep();
     common::ui().setClipboardText(text);
-    common::ui().message(this, common::kCopiedToClipboard, QStringLiteral("ｸﾘｯﾌﾟﾎﾞｰﾄﾞ"), common::UiServices::Icon::Warning);
+    common::ui().message(this, common::kCopiedToClipboard, common::kClipboardTitle, common::UiServices::Icon::Warning);
 }
 
 void pellor_main::copyPart()

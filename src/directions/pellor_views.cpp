@@ -1,4 +1,5 @@
 #include "directions/pellor_main.h"
+#include "common/messages.h"
 
 #include "directions/pellortexts.h"
 #include "directions/listfiles.h"
@@ -130,7 +131,7 @@ void pellor_main::runSearch()
         result = searchCorpus(source, term, hits);
     }
     if (result == SearchResult::NothingFound) {
-        common::ui().message(this, QStringLiteral("該当するものがありません"), QStringLiteral("検索"),
+        common::ui().message(this, common::kNothingFound, QStringLiteral("検索"),
                              common::UiServices::Icon::Warning);
         return;
     }

@@ -1,4 +1,5 @@
 #include "doctrine/KORVANMAIN.h"
+#include "common/messages.h"
 
 #include "biography/bookfiles.h"
 
@@ -130,12 +131,12 @@ bool KORVANMAIN::showOutcome(biography::SearchOutcome outcome)
 {
     switch (outcome) {
     case biography::SearchOutcome::NothingFound:
-        common::ui().message(this, QStringLiteral("該当するものがありません"), QString(), common::UiServices::Icon::Warning);
+        common::ui().message(this, common::kNothingFound, QString(), common::UiServices::Icon::Warning);
         Text1->clear();
         return false;
     case biography::SearchOutcome::Failed:
         List3->clear();
-        common::ui().message(this, QStringLiteral("該当件数が多すぎます"), QStringLiteral("エラー"),
+        common::ui().message(this, common::kTooManyHits, common::kErrorTitle,
                              common::UiServices::Icon::None);
         return false;
     case biography::SearchOutcome::Found:

@@ -10,7 +10,7 @@ namespace {
 const QString kArrow = QStringLiteral("→");
 const QString kEntryEnd = QStringLiteral("/");
 const QString kFileEnd = QStringLiteral("*end");
-const QString kCrLf = QStringLiteral("\r\n");
+using common::kCrLf;
 
 bool isLetterOf(const QString &line, const QString &letters)
 {

@@ -18,7 +18,7 @@
 namespace glossary {
 
 namespace {
-const QString kNothingFound = QStringLiteral("該当するものがありません");
+const QString kNothingFound = common::kNothingFound;
 const QString kReadFailure = QStringLiteral("辞書読み込みに失敗しました");
 } // namespace
 

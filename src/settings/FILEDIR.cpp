@@ -135,7 +135,7 @@ void FILEDIR::chooseDrive(int index)
 {
     const QString root = SelectDrive->itemData(index).toString();
     if (!isDriveReady(root)) {
-        common::ui().message(this, QStringLiteral("デバイスが用意されていません"), QStringLiteral("エラー"),
+        common::ui().message(this, common::kDeviceNotReady, common::kErrorTitle,
                              common::UiServices::Icon::None);
         return;
     }

@@ -1,4 +1,5 @@
 #include "songnotes/VRDMAIN.h"
+#include "common/messages.h"
 
 #include "songnotes/VRDGOU.h"
 #include "songnotes/VRDPAGE.h"
@@ -73,7 +74,7 @@ VRDMAIN::VRDMAIN(Program &program, QWidget *parent)
     m_program.module.load_song_table();
     if (!m_program.module.load_commentary(common::dataFilePath(QStringLiteral("tavlen.lmo")))) {
         // Ending without a word would look like a crash.
-        common::ui().message(this, QStringLiteral("tavlen.lmo が読み込めません　起動できません"), QStringLiteral("エラー"),
+        common::ui().message(this, QStringLiteral("tavlen.lmo が読み込めません　起動できません"), common::kErrorTitle,
                              common::UiServices::Icon::None);
         common::ui().endProgram();
         return;

@@ -8,7 +8,7 @@ namespace songnotes {
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
+using common::kCrLf;
 const QStringList kNumerals = {"一", "二", "三", "四", "五", "六", "七", "八", "九", "十", "十一", "十二"};
 
 // The song text: invented verses, put together from these lines.

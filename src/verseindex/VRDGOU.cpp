@@ -1,4 +1,5 @@
 #include "verseindex/VRDGOU.h"
+#include "common/messages.h"
 
 #include "verseindex/program.h"
 
@@ -22,7 +23,6 @@ namespace verseindex {
 
 namespace {
 const QString kInvalid = QStringLiteral("無効です");
-const QString kError = QStringLiteral("エラー");
 } // namespace
 
 VRDGOU::VRDGOU(Program &program, QAction *mainItem, QWidget *parent)
@@ -163,7 +163,7 @@ void VRDGOU::showEntry()
     case VerseEntry::Kind::NoDash:
         break;
     case VerseEntry::Kind::OutsideTable:
-        common::ui().message(this, kInvalid, kError, common::UiServices::Icon::None);
+        common::ui().message(this, kInvalid, common::kErrorTitle, common::UiServices::Icon::None);
         break;
     case VerseEntry::Kind::NoVerse:
         // No verse is current any more, as after the dialog: stepping and
@@ -253,7 +253,7 @@ void VRDGOU::copyVerse()
         return;
     }
     common::ui().setClipboardText(verseCopy(m_program.module, m_currentSerial, m_renderings));
-    common::ui().message(this, QStringLiteral("ｸﾘｯﾌﾟﾎﾞｰﾄﾞにｺﾋﾟｰしました"), QStringLiteral("ｸﾘｯﾌﾟﾎﾞｰﾄﾞ"),
+    common::ui().message(this, common::kCopiedToClipboard, common::kClipboardTitle,
                          common::UiServices::Icon::Warning);
 }
 

@@ -1,4 +1,5 @@
 #include "verseindex/VRDYOG.h"
+#include "common/messages.h"
 
 #include "verseindex/program.h"
 
@@ -30,9 +31,8 @@ namespace verseindex {
 
 namespace {
 const QString kInvalid = QStringLiteral("無効です");
-const QString kError = QStringLiteral("エラー");
-const QString kCopied = QStringLiteral("ｸﾘｯﾌﾟﾎﾞｰﾄﾞにｺﾋﾟｰしました");
-const QString kClipboard = QStringLiteral("ｸﾘｯﾌﾟﾎﾞｰﾄﾞ");
+const QString kCopied = common::kCopiedToClipboard;
+const QString kClipboard = common::kClipboardTitle;
 } // namespace
 
 VRDYOG::VRDYOG(Program &program, QAction *mainItem, QWidget *parent)
@@ -275,7 +275,7 @@ void VRDYOG::gousu_kensaku()
         }
         const int p1 = *n1, v1 = *m1;
         if (!VRDBK1::inTable(p1, v1)) {
-            common::ui().message(this, kInvalid, kError, common::UiServices::Icon::None);
+            common::ui().message(this, kInvalid, common::kErrorTitle, common::UiServices::Icon::None);
             return ended();
         }
         const int start = m_program.module.verse_serial(p1, v1);
@@ -296,7 +296,7 @@ void VRDYOG::gousu_kensaku()
         }
         const int p2 = *n2, v2 = *m2;
         if (!VRDBK1::inTable(p2, v2)) {
-            common::ui().message(this, kInvalid, kError, common::UiServices::Icon::None);
+            common::ui().message(this, kInvalid, common::kErrorTitle, common::UiServices::Icon::None);
             return ended();
         }
         const int end = m_program.module.verse_serial(p2, v2);
@@ -307,7 +307,7 @@ void VRDYOG::gousu_kensaku()
         if (start < 1) {
             // A first pair that is no verse: the list cannot be filled.
             ended();
-            common::ui().message(this, kInvalid, kError, common::UiServices::Icon::None);
+            common::ui().message(this, kInvalid, common::kErrorTitle, common::UiServices::Icon::None);
             return;
         }
         for (int serial = start; serial <= end; ++serial)
@@ -358,7 +358,7 @@ void VRDYOG::kekka_kakidasi()
     const bool written = path && writeExport(m_program.module, *path, m_hits, m_display);
     busy.release();
     if (!written) {
-        common::ui().message(this, QStringLiteral("設定されたﾄﾞﾗｲﾌﾞ、ﾃﾞｨﾚｸﾄﾘが用意されていません"), kError,
+        common::ui().message(this, QStringLiteral("設定されたﾄﾞﾗｲﾌﾞ、ﾃﾞｨﾚｸﾄﾘが用意されていません"), common::kErrorTitle,
                              common::UiServices::Icon::None);
         return;
     }
@@ -373,7 +373,7 @@ void VRDYOG::kekka_clip()
         return;
     }
     if (int(m_hits.size()) > kMaxClipboardHits) {
-        common::ui().message(this, QStringLiteral("件数が多すぎます"), kError, common::UiServices::Icon::None);
+        common::ui().message(this, QStringLiteral("件数が多すぎます"), common::kErrorTitle, common::UiServices::Icon::None);
         return;
     }
     common::ui().setClipboardText(QString());

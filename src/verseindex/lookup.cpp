@@ -1,4 +1,5 @@
 #include "verseindex/lookup.h"
+#include "common/textfile.h"
 
 #include "common/typedtext.h"
 
@@ -7,7 +8,7 @@
 namespace verseindex {
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
+using common::kCrLf;
 
 struct VerseRecords
 {

@@ -1,4 +1,5 @@
 #include "verseindex/pagedialogs.h"
+#include "common/messages.h"
 
 #include "verseindex/spread.h"
 
@@ -43,7 +44,7 @@ std::optional<int> askVersePage(QWidget *parent, const VRDBK1 &module, bool beep
         }
         if (const auto page = pageOfVerse(module, part, verse))
             return page;
-        common::ui().message(parent, QStringLiteral("無効です"), QStringLiteral("エラー"),
+        common::ui().message(parent, QStringLiteral("無効です"), common::kErrorTitle,
                              common::UiServices::Icon::None);
     }
 }

@@ -14,7 +14,7 @@
 namespace verseindex {
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
+using common::kCrLf;
 
 struct Layout
 {

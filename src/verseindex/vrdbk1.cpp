@@ -76,7 +76,7 @@ bool VRDBK1::load_kaisetu(const QString &path)
         return false;
     constexpr size_t kBuffer = kVerseCount + 1;
     std::vector<QString> blocks;
-    const QString crlf = QStringLiteral("\r\n");
+    const QString &crlf = common::kCrLf;
     while (!reader.atEnd() && blocks.size() < kBuffer) {
         QString heading;
         while (heading.isEmpty() && !reader.atEnd())
