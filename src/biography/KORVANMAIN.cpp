@@ -10,6 +10,7 @@
 #include "common/blanks.h"
 #include "common/busycursor.h"
 #include "common/colors.h"
+#include "common/commandstate.h"
 #include "common/menus.h"
 #include "common/datafolder.h"
 #include "common/fonts.h"
@@ -112,7 +113,7 @@ KORVANMAIN::KORVANMAIN(QWidget *parent)
     centrePicture();
     placeCaption();
     common::hideAll({Image1, Image2, Picture2, List1, List2, List3, Text1, RichTextBox1, Label2, Command1});
-    setMenus({.clip = 0, .cut = 0, .write = 0});
+    common::applyCommands({.disable = {CLIP1, CUTTO, KAKIDASI}});
     m_exportFolder = settings::readFolderSetting(common::dataFilePath(QStringLiteral("LUMO.DIR"))).folder;
     m_started = true;
 }
@@ -149,22 +150,6 @@ void KORVANMAIN::resizeEvent(QResizeEvent *event)
     }
 }
 
-void KORVANMAIN::setMenus(const MenuState &s)
-{
-    const auto apply = [](QAction *a, int state) {
-        if (state >= 0)
-            a->setEnabled(state == 1);
-    };
-    apply(FILE1, s.file);
-    apply(CLIP1, s.clip);
-    apply(CUTTO, s.cut);
-    apply(KAKIDASI, s.write);
-    apply(syosai, s.glossary);
-    apply(BRELINITIRAN, s.brelin);
-    apply(itiran, s.korvan);
-    apply(MANYUAL, s.manual);
-}
-
 void KORVANMAIN::searchView(Mode mode)
 {
     m_mode = mode;
@@ -190,7 +175,7 @@ void KORVANMAIN::searchView(Mode mode)
     } else {
         m_anecdotes.clear();
     }
-    setMenus({.file = 1, .clip = 0, .cut = 0, .write = 0, .brelin = 1, .korvan = 1, .manual = 1});
+    common::applyCommands({.enable = {FILE1, BRELINITIRAN, itiran, MANYUAL}, .disable = {CLIP1, CUTTO, KAKIDASI}});
 }
 
 void KORVANMAIN::search(const QString &term)
@@ -234,7 +219,7 @@ void KORVANMAIN::korvan_hyoji()
     List1->clear();
     List1->raise();
     if (!m_anecdotes.empty())
-        setMenus({.file = 1, .clip = 0, .cut = 0, .write = 1});
+        common::applyCommands({.enable = {FILE1, KAKIDASI}, .disable = {CLIP1, CUTTO}});
     Label2->setText(m_searchTerm);
     Label2->show();
     for (const AnecdoteHit &hit : m_anecdotes)
@@ -246,7 +231,7 @@ void KORVANMAIN::brelin_hyoji()
 {
     List3->raise();
     if (!m_book->hits.empty())
-        setMenus({.clip = 0, .cut = 0, .write = 0});
+        common::applyCommands({.disable = {CLIP1, CUTTO, KAKIDASI}});
     Label2->setText(m_searchTerm);
     Label2->show();
     for (const LineHit &hit : m_book->hits)
@@ -256,7 +241,7 @@ void KORVANMAIN::brelin_hyoji()
 
 void KORVANMAIN::bookHitShown()
 {
-    setMenus({.file = 1, .clip = 0, .cut = 1});
+    common::applyCommands({.enable = {FILE1, CUTTO}, .disable = {CLIP1}});
 }
 
 void KORVANMAIN::showAnecdote(int row)
@@ -264,7 +249,7 @@ void KORVANMAIN::showAnecdote(int row)
     if (row < 0 || row >= int(m_anecdotes.size()))
         return;
     common::showText(RichTextBox1, m_anecdotes[size_t(row)].text);
-    setMenus({.file = 1, .clip = 1, .cut = 1});
+    common::applyCommands({.enable = {FILE1, CLIP1, CUTTO}});
     const QString term = common::trimBlanks(m_searchTerm);
     const qsizetype at = term.isEmpty() ? -1 : m_anecdotes[size_t(row)].text.indexOf(term);
     if (at >= 0)
@@ -274,7 +259,9 @@ void KORVANMAIN::showAnecdote(int row)
 void KORVANMAIN::wholeBook(bool biography)
 {
     common::hideAll({Picture1, Picture2, List1, List2, List3, Text1, Label2, Command1});
-    setMenus({.file = 1, .brelin = biography ? 0 : 1, .korvan = biography ? 1 : 0, .manual = 1});
+    QAction *shown = biography ? BRELINITIRAN : itiran;
+    QAction *other = biography ? itiran : BRELINITIRAN;
+    common::applyCommands({.enable = {FILE1, other, MANYUAL}, .disable = {shown}});
     showWholeText(QString());
     common::BusyCursor busy;
     const auto text = wholeText(common::dataFilePath(biography ? kBiographyText : kAnecdotesText));
@@ -284,7 +271,7 @@ void KORVANMAIN::wholeBook(bool biography)
 void KORVANMAIN::manualView()
 {
     common::hideAll({Picture1, Picture2, Image1, Image2, Text1, RichTextBox1, List1, List3, Label2, Command1});
-    setMenus({.file = 1, .glossary = 1, .brelin = 1, .korvan = 1});
+    common::applyCommands({.enable = {FILE1, syosai, BRELINITIRAN, itiran}});
     if (showManual())
         MANYUAL->setEnabled(false);
 }

@@ -44,11 +44,6 @@ private:
     void kakidasi();
     void folderWindow();
     void placeCaption();
-    struct MenuState
-    {
-        int file = -1, clip = -1, cut = -1, write = -1, glossary = -1, brelin = -1, korvan = -1, manual = -1;
-    };
-    void setMenus(const MenuState &state);
 
     QListWidget *List1 = nullptr;
     QAction *FILE1 = nullptr;

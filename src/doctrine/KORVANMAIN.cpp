@@ -7,6 +7,7 @@
 
 #include "common/busycursor.h"
 #include "common/colors.h"
+#include "common/commandstate.h"
 #include "common/menus.h"
 #include "common/datafolder.h"
 #include "common/textbox.h"
@@ -93,21 +94,8 @@ KORVANMAIN::KORVANMAIN(QWidget *parent)
     Label1->move((common::twipsToPixels(outer.width()) - Label1->width()) / 2,
                  picture.bottom() + 1 + common::twipsToPixels(200));
     common::hideAll({Image1, Image2, Picture2, RichTextBox1, List2, List3, Text1, Label2, Command1});
-    setMenus({.cut = 0});
+    common::applyCommands({.disable = {CUTTO}});
     m_started = true;
-}
-
-void KORVANMAIN::setMenus(const MenuState &s)
-{
-    const auto apply = [](QAction *a, int state) {
-        if (state >= 0)
-            a->setEnabled(state == 1);
-    };
-    apply(CUTTO, s.cut);
-    apply(syosai, s.glossary);
-    apply(BRELINITIRAN, s.book);
-    apply(ichirann2, s.chapters);
-    apply(MANYUAL, s.manual);
 }
 
 void KORVANMAIN::searchView()
@@ -124,7 +112,7 @@ void KORVANMAIN::searchView()
     m_hitKind = 0;
     m_book->forgetLoadedChapter();
     m_book->hits.clear();
-    setMenus({.cut = 0, .book = 1, .chapters = 1, .manual = 1});
+    common::applyCommands({.enable = {BRELINITIRAN, ichirann2, MANYUAL}, .disable = {CUTTO}});
 }
 
 bool KORVANMAIN::showOutcome(biography::SearchOutcome outcome)
@@ -172,7 +160,7 @@ void KORVANMAIN::chapterList()
     m_book->hits.clear();
     RichTextBox1->clear();
     m_book->forgetLoadedChapter();
-    setMenus({.cut = 0, .book = 1, .chapters = 0, .manual = 1});
+    common::applyCommands({.enable = {BRELINITIRAN, MANYUAL}, .disable = {CUTTO, ichirann2}});
     biography::SearchOutcome outcome;
     {
         common::BusyCursor busy;
@@ -188,7 +176,7 @@ void KORVANMAIN::rimdal_hyoji()
 {
     List3->raise();
     if (!m_book->hits.empty())
-        setMenus({.cut = 0});
+        common::applyCommands({.disable = {CUTTO}});
     if (m_hitKind == 0) {
         Label2->setText(m_searchTerm);
         Label2->show();
@@ -200,13 +188,13 @@ void KORVANMAIN::rimdal_hyoji()
 
 void KORVANMAIN::bookHitShown()
 {
-    setMenus({.cut = 1});
+    common::applyCommands({.enable = {CUTTO}});
 }
 
 void KORVANMAIN::wholeBook()
 {
     common::hideAll({Picture1, Picture2, List3, List2, Text1, Label2, Command1});
-    setMenus({.book = 0, .chapters = 1, .manual = 1});
+    common::applyCommands({.enable = {ichirann2, MANYUAL}, .disable = {BRELINITIRAN}});
     showWholeText(QString());
     common::BusyCursor busy;
     common::showText(RichTextBox1, biography::wholeText(common::dataFilePath(kText)).value_or(QString()));
@@ -215,7 +203,7 @@ void KORVANMAIN::wholeBook()
 void KORVANMAIN::manualView()
 {
     common::hideAll({Picture1, Picture2, Image1, Image2, Text1, RichTextBox1, List3, Label2, Command1});
-    setMenus({.glossary = 1, .book = 1, .chapters = 1});
+    common::applyCommands({.enable = {syosai, BRELINITIRAN, ichirann2}});
     if (showManual())
         MANYUAL->setEnabled(false);
 }

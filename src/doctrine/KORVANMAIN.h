@@ -26,11 +26,6 @@ private:
     void wholeBook();
     void manualView();
     void partCopy();
-    struct MenuState
-    {
-        int cut = -1, glossary = -1, book = -1, chapters = -1, manual = -1;
-    };
-    void setMenus(const MenuState &state);
     // Shows the outcome of a line search; false when nothing is listed.
     bool showOutcome(biography::SearchOutcome outcome);
 

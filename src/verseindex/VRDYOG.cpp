@@ -20,6 +20,7 @@
 #include "common/typedtext.h"
 #include "common/rowchoice.h"
 #include <QAction>
+#include <QActionGroup>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -78,6 +79,9 @@ VRDYOG::VRDYOG(Program &program, QAction *mainItem, QWidget *parent)
     connect(common::addCommand(bar, "kensaku", QStringLiteral("検索(&S)")), &QAction::triggered, this, &VRDYOG::searchCommand);
     QMenu *settei = common::addSubmenu(bar, "settei", QStringLiteral("設定(&O)"));
     QMenu *search = common::addSubmenu(settei, "KENSAKUVRD", QStringLiteral("検索Veridan(&A)"));
+    // One check mark in each group: a group of exclusive actions keeps it.
+    auto *searchGroup = new QActionGroup(this);
+    auto *displayGroup = new QActionGroup(this);
     const struct { const char *name; const char *caption; Rendering rendering; } searchItems[] = {
         {"K_GEN", "原文Veridan(&G)", Rendering::Kana},
         {"K_KANJI", "漢字Veridan(&K)", Rendering::Kanji},
@@ -87,12 +91,14 @@ VRDYOG::VRDYOG(Program &program, QAction *mainItem, QWidget *parent)
     for (const auto &item : searchItems) {
         QAction *a = common::addCommand(search, item.name, QString::fromUtf8(item.caption));
         a->setCheckable(true);
+        searchGroup->addAction(a);
         const Rendering r = item.rendering;
         connect(a, &QAction::triggered, this, [this, r] { chooseSearch(r); });
         m_searchItems << a;
     }
     QAction *range = common::addCommand(search, "K_NANGOU", QStringLiteral("何号何番(&N)"));
     range->setCheckable(true);
+    searchGroup->addAction(range);
     connect(range, &QAction::triggered, this, &VRDYOG::chooseRange);
     m_searchItems << range;
     QMenu *display = common::addSubmenu(settei, "HYOJIVRD", QStringLiteral("表示Veridan(&B)"));
@@ -105,6 +111,7 @@ VRDYOG::VRDYOG(Program &program, QAction *mainItem, QWidget *parent)
     for (const auto &item : displayItems) {
         QAction *a = common::addCommand(display, item.name, QString::fromUtf8(item.caption));
         a->setCheckable(true);
+        displayGroup->addAction(a);
         const Rendering r = item.rendering;
         connect(a, &QAction::triggered, this, [this, r] { chooseDisplay(r); });
         m_displayItems << a;
@@ -173,14 +180,12 @@ void VRDYOG::chooseSearch(Rendering rendering)
 {
     m_mode = Mode::Term;
     m_searchRendering = rendering;
-    for (int i = 0; i < m_searchItems.size(); ++i)
-        m_searchItems[i]->setChecked(i == int(rendering) - 1);
+    m_searchItems[int(rendering) - 1]->setChecked(true);
     const bool japanese = rendering == Rendering::Kana || rendering == Rendering::Kanji;
     Text1->setAttribute(Qt::WA_InputMethodEnabled, japanese);
     if (rendering == Rendering::English) {
         m_display = Rendering::English;
-        for (int i = 0; i < m_displayItems.size(); ++i)
-            m_displayItems[i]->setChecked(i == 3);
+        m_displayItems[3]->setChecked(true);
         // What the list shows is what copies and exports write.
         if (!m_hits.empty())
             kekka_hyoji();
@@ -192,8 +197,7 @@ void VRDYOG::chooseSearch(Rendering rendering)
 void VRDYOG::chooseRange()
 {
     m_mode = Mode::Range;
-    for (int i = 0; i < m_searchItems.size(); ++i)
-        m_searchItems[i]->setChecked(i == 4);
+    m_searchItems[4]->setChecked(true);
     Text1->setAttribute(Qt::WA_InputMethodEnabled, false);
     m_program.module.set_verse_serial();
     gousu_kensaku();
@@ -202,8 +206,7 @@ void VRDYOG::chooseRange()
 void VRDYOG::chooseDisplay(Rendering rendering)
 {
     m_display = rendering;
-    for (int i = 0; i < m_displayItems.size(); ++i)
-        m_displayItems[i]->setChecked(i == int(rendering) - 1);
+    m_displayItems[int(rendering) - 1]->setChecked(true);
     if (!m_hits.empty())
         kekka_hyoji();
 }
