@@ -340,7 +340,11 @@ void KORVANMAIN::folderWindow()
 {
     common::hideAll({Picture2, Image1, Image2});
     common::showOnce(m_folderWindow, [this] {
-        return new settings::FILEDIR(settings::FiledirVariant::biography(), m_exportFolder, this);
+        auto *window = new settings::FILEDIR(settings::FiledirVariant::biography(), this);
+        connect(window, &settings::FILEDIR::exportFolderChosen, this,
+                [this](const QString &folder) { m_exportFolder = folder; });
+        window->load();
+        return window;
     });
 }
 

@@ -34,13 +34,20 @@ FiledirVariant FiledirVariant::biography()
             QStringLiteral("LUMO.DIR"), false, QStringLiteral("設定されたホルダーが見つかりません")};
 }
 
-FILEDIR::FILEDIR(const FiledirVariant &variant, QString &exportFolder, QWidget *mainWindow)
-    : QMainWindow(nullptr)
+FILEDIR::FILEDIR(const FiledirVariant &variant, QWidget *host)
+    : QMainWindow(host)
     , m_variant(variant)
-    , m_exportFolder(exportFolder)
+    , m_host(host)
+{
+    createControls();
+    createMenus();
+    connectControls();
+}
+
+void FILEDIR::createControls()
 {
     setObjectName(QStringLiteral("FILEDIR"));
-    setWindowTitle(variant.caption);
+    setWindowTitle(m_variant.caption);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFont(common::minchoFont(13.5));
     auto *central = new QWidget(this);
@@ -52,9 +59,9 @@ FILEDIR::FILEDIR(const FiledirVariant &variant, QString &exportFolder, QWidget *
     Text1->setFont(common::gothicFont(9));
     common::setColors(Text1, QColor(0x00, 0xC0, 0xC0));
     common::setGeometryTwips(Text1, 360, 120, 3135, 405);
-    auto *Label1 = new QLabel(variant.example, central);
+    auto *Label1 = new QLabel(m_variant.example, central);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFont(variant.exampleFont);
+    Label1->setFont(m_variant.exampleFont);
     common::setGeometryTwips(Label1, 480, 600, 3015, 255);
     SelectDrive = new QComboBox(central);
     SelectDrive->setObjectName(QStringLiteral("SelectDrive"));
@@ -66,38 +73,47 @@ FILEDIR::FILEDIR(const FiledirVariant &variant, QString &exportFolder, QWidget *
     SelectDir->setFont(common::gothicFont(9));
     common::setColors(SelectDir, QColor(0xC0, 0xC0, 0xC0));
     common::setGeometryTwips(SelectDir, 360, 1680, 3135, 2610);
+}
 
+void FILEDIR::createMenus()
+{
     QMenuBar *bar = menuBar();
     connect(common::addCommand(bar, "SET_OK", QStringLiteral("OK(&A)")), &QAction::triggered, this, &FILEDIR::confirm);
     connect(common::addCommand(bar, "CANSEL", QStringLiteral("ｷｬﾝｾﾙ(&C)")), &QAction::triggered, this, &QWidget::close);
     connect(common::addCommand(bar, "SANSYO", QStringLiteral("参照(&S)")), &QAction::triggered, this, &FILEDIR::browse);
+}
 
+void FILEDIR::connectControls()
+{
     connect(Text1, &QLineEdit::textChanged, this,
             [this](const QString &text) { m_chosen = common::trimBlanks(text); });
     connect(SelectDrive, &QComboBox::activated, this, &FILEDIR::chooseDrive);
     connect(SelectDir, &FolderList::folderChosen, this, &FILEDIR::chooseFolder);
+}
 
-    // Load.
+void FILEDIR::load()
+{
     const QSize size(3855, 5070);
     common::setOuterGeometryTwips(this, 0, 0, size.width(), size.height());
     setFixedSize(this->size());
-    const QSize reference = (variant.centredOnScreen || !mainWindow) ? common::screenSizeTwips()
-                                                                     : common::outerSizeTwips(mainWindow);
+    const QSize reference = (m_variant.centredOnScreen || !m_host) ? common::screenSizeTwips()
+                                                                   : common::outerSizeTwips(m_host);
     move(common::twipsToPixels((reference.width() - size.width()) / 2),
          common::twipsToPixels((reference.height() - size.height()) / 2));
     SelectDir->hide();
     SelectDrive->hide();
 
-    const QString settingsPath = common::dataFilePath(variant.settingsFile);
+    const QString settingsPath = common::dataFilePath(m_variant.settingsFile);
     const FolderSetting stored = readFolderSetting(settingsPath);
-    m_exportFolder = stored.folder;
-    if (m_exportFolder.isEmpty() || m_exportFolder == QStringLiteral("\r") || stored.fileSize == 0) {
-        m_exportFolder = QDir::toNativeSeparators(QDir::currentPath());
+    QString folder = stored.folder;
+    if (folder.isEmpty() || folder == QStringLiteral("\r") || stored.fileSize == 0) {
+        folder = QDir::toNativeSeparators(QDir::currentPath());
         // A folder the file cannot hold is used for this run only.
-        writeFolderSetting(settingsPath, m_exportFolder);
+        writeFolderSetting(settingsPath, folder);
     }
-    Text1->setText(m_exportFolder);
-    m_chosen = common::trimBlanks(m_exportFolder);
+    Text1->setText(folder);
+    m_chosen = common::trimBlanks(folder);
+    Q_EMIT exportFolderChosen(folder);
 }
 
 void FILEDIR::confirm()
@@ -114,7 +130,7 @@ void FILEDIR::confirm()
         common::ui().message(this, m_variant.failure, common::kErrorTitle, common::UiServices::Icon::None);
         return;
     }
-    m_exportFolder = m_chosen;
+    Q_EMIT exportFolderChosen(m_chosen);
     close();
 }
 

@@ -26,14 +26,20 @@ struct FiledirVariant
 };
 
 // The folder window: the export folder, typed or picked, kept in a settings
-// file of the current folder and in the program's export folder.
+// file of the current folder. The program takes the folder in use from
+// exportFolderChosen(): at load, and on OK.
 class FILEDIR : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    FILEDIR(const FiledirVariant &variant, QString &exportFolder, QWidget *mainWindow = nullptr);
+    // A window of `host` (the main window of the biography program places it
+    // by its size); load() fills it.
+    explicit FILEDIR(const FiledirVariant &variant, QWidget *host = nullptr);
 
+    // Places the window and reads the settings file, which an empty one
+    // gets the current folder in.
+    void load();
     QString chosenFolder() const { return m_chosen; }
 
     void confirm();
@@ -41,10 +47,16 @@ public:
     void chooseDrive(int index);
     void chooseFolder(const QString &path);
 
+Q_SIGNALS:
+    void exportFolderChosen(const QString &folder);
+
 private:
+    void createControls();
+    void createMenus();
+    void connectControls();
 
     FiledirVariant m_variant;
-    QString &m_exportFolder;
+    QPointer<QWidget> m_host;
     QLineEdit *Text1 = nullptr;
     QComboBox *SelectDrive = nullptr;
     FolderList *SelectDir = nullptr;

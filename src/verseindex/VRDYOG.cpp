@@ -420,7 +420,11 @@ void VRDYOG::openGlossary()
 void VRDYOG::openFolderWindow()
 {
     common::showOnce(m_program.folderWindow, [this] {
-        return new settings::FILEDIR(settings::FiledirVariant::verseIndex(), m_program.module.export_folder, this);
+        auto *window = new settings::FILEDIR(settings::FiledirVariant::verseIndex(), this);
+        connect(window, &settings::FILEDIR::exportFolderChosen, this,
+                [this](const QString &folder) { m_program.module.export_folder = folder; });
+        window->load();
+        return window;
     });
 }
 

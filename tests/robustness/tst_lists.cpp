@@ -245,9 +245,9 @@ Subject tst_Lists::make(const QString &name)
         QDir(m_data.path()).mkpath("folders/a");
         QDir(m_data.path()).mkpath("folders/b");
         QDir(m_data.path()).mkpath("folders/c");
-        static QString exportFolder;
         settings::writeFolderSetting("IRO.vdx", m_data.filePath("folders"));
-        auto *w = new settings::FILEDIR(settings::FiledirVariant::verseIndex(), exportFolder);
+        auto *w = new settings::FILEDIR(settings::FiledirVariant::verseIndex());
+        w->load();
         s.owned.emplace_back(w);
         w->show();
         trigger(w, "SANSYO");

@@ -177,10 +177,9 @@ void tst_Writes::fullDisk()
         writeBytes(file, old);
     const QString row = QString::fromLatin1(QTest::currentDataTag());
     if (row.startsWith("folder setting")) {
-        QString exportFolder;
         settings::FILEDIR w(file == "IRO.vdx" ? settings::FiledirVariant::verseIndex()
-                                              : settings::FiledirVariant::biography(),
-                            exportFolder);
+                                              : settings::FiledirVariant::biography());
+        w.load();
         child<QLineEdit>(&w, "Text1")->setText(out("another folder"));
         FullDisk full;
         w.confirm();

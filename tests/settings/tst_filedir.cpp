@@ -45,6 +45,8 @@ private Q_SLOTS:
     void shorterFolderReplacesALongOne();
 
 private:
+    // The window as a program opens it, its folder reported into m_exportFolder.
+    FILEDIR *open(const FiledirVariant &variant);
     QByteArray fileBytes(const QString &name) const;
     void writeBytes(const QString &name, const QByteArray &bytes) const;
 
@@ -52,7 +54,17 @@ private:
     QString m_oldDir;
     std::unique_ptr<testsupport::FakeUiServices> m_ui;
     QString m_exportFolder;
+    std::vector<std::unique_ptr<FILEDIR>> m_windows;
 };
+
+FILEDIR *tst_Filedir::open(const FiledirVariant &variant)
+{
+    auto *w = new FILEDIR(variant);
+    connect(w, &FILEDIR::exportFolderChosen, this, [this](const QString &folder) { m_exportFolder = folder; });
+    w->load();
+    m_windows.emplace_back(w);
+    return w;
+}
 
 void tst_Filedir::init()
 {
@@ -65,6 +77,7 @@ void tst_Filedir::init()
 
 void tst_Filedir::cleanup()
 {
+    m_windows.clear();
     m_ui.reset();
     QDir::setCurrent(m_oldDir);
     m_dir.reset();
@@ -99,7 +112,7 @@ void tst_Filedir::variants()
     QFETCH(QString, caption);
     QFETCH(QString, example);
     QFETCH(QString, file);
-    FILEDIR w(variant, m_exportFolder);
+    FILEDIR &w = *open(variant);
     QCOMPARE(w.windowTitle(), caption);
     QCOMPARE(w.findChild<QLabel *>("Label1")->text(), example);
     QVERIFY(QFile::exists(file));
@@ -123,7 +136,7 @@ void tst_Filedir::firstOpeningStoresCurrentFolder()
     QFETCH(QByteArray, stored);
     if (stored != "<none>")
         writeBytes("IRO.vdx", stored);
-    FILEDIR w(FiledirVariant::verseIndex(), m_exportFolder);
+    FILEDIR &w = *open(FiledirVariant::verseIndex());
     const QString current = QDir::toNativeSeparators(QDir::currentPath());
     QCOMPARE(m_exportFolder, current);
     QCOMPARE(w.findChild<QLineEdit *>("Text1")->text(), current);
@@ -134,7 +147,7 @@ void tst_Filedir::firstOpeningStoresCurrentFolder()
 void tst_Filedir::storedFolderIsShown()
 {
     writeBytes("LUMO.DIR", "/data/korvan        ");
-    FILEDIR w(FiledirVariant::biography(), m_exportFolder);
+    FILEDIR &w = *open(FiledirVariant::biography());
     QCOMPARE(m_exportFolder, QStringLiteral("/data/korvan"));
     QCOMPARE(w.chosenFolder(), QStringLiteral("/data/korvan"));
 }
@@ -142,7 +155,7 @@ void tst_Filedir::storedFolderIsShown()
 void tst_Filedir::typedPathIsStoredTrimmed()
 {
     writeBytes("IRO.vdx", "/old                ");
-    FILEDIR w(FiledirVariant::verseIndex(), m_exportFolder);
+    FILEDIR &w = *open(FiledirVariant::verseIndex());
     w.findChild<QLineEdit *>("Text1")->setText("  /new/place  ");
     w.findChild<QAction *>("SET_OK")->trigger();
     QCOMPARE(m_exportFolder, QStringLiteral("/new/place"));
@@ -162,7 +175,7 @@ void tst_Filedir::longPathIsStoredWhole()
 {
     QFETCH(QString, path);
     writeBytes("IRO.vdx", "/old                ");
-    FILEDIR w(FiledirVariant::verseIndex(), m_exportFolder);
+    FILEDIR &w = *open(FiledirVariant::verseIndex());
     w.findChild<QLineEdit *>("Text1")->setText(path);
     w.confirm();
     QCOMPARE(m_exportFolder, path);
@@ -179,7 +192,7 @@ void tst_Filedir::longPathIsStoredWhole()
 void tst_Filedir::folderOutsideCodePage932IsRefused()
 {
     writeBytes("IRO.vdx", "/old                ");
-    FILEDIR w(FiledirVariant::verseIndex(), m_exportFolder);
+    FILEDIR &w = *open(FiledirVariant::verseIndex());
     w.show();
     m_exportFolder = QStringLiteral("/old");
     w.findChild<QLineEdit *>("Text1")->setText(QStringLiteral("/home/jos\u00e9/data"));
@@ -195,7 +208,7 @@ void tst_Filedir::folderOutsideCodePage932IsRefused()
 void tst_Filedir::cancelKeepsTheFile()
 {
     writeBytes("IRO.vdx", "/kept               ");
-    FILEDIR w(FiledirVariant::verseIndex(), m_exportFolder);
+    FILEDIR &w = *open(FiledirVariant::verseIndex());
     w.findChild<QLineEdit *>("Text1")->setText("/other");
     w.findChild<QAction *>("CANSEL")->trigger();
     QCOMPARE(fileBytes("IRO.vdx"), QByteArray("/kept               "));
@@ -204,7 +217,7 @@ void tst_Filedir::cancelKeepsTheFile()
 
 void tst_Filedir::emptyPathBeeps()
 {
-    FILEDIR w(FiledirVariant::verseIndex(), m_exportFolder);
+    FILEDIR &w = *open(FiledirVariant::verseIndex());
     w.show();
     w.findChild<QLineEdit *>("Text1")->setText("   ");
     w.confirm();
@@ -216,7 +229,7 @@ void tst_Filedir::failedWriteKeepsTheWindowOpen()
 {
     // A settings "file" that is a folder cannot be written.
     QVERIFY(QDir().mkdir("LUMO.DIR"));
-    FILEDIR w(FiledirVariant::biography(), m_exportFolder);
+    FILEDIR &w = *open(FiledirVariant::biography());
     w.show();
     const QString before = m_exportFolder;
     w.findChild<QLineEdit *>("Text1")->setText("/somewhere");
@@ -231,7 +244,7 @@ void tst_Filedir::failedWriteKeepsTheWindowOpen()
 void tst_Filedir::browsePicksAFolder()
 {
     QVERIFY(QDir().mkdir("exports"));
-    FILEDIR w(FiledirVariant::verseIndex(), m_exportFolder);
+    FILEDIR &w = *open(FiledirVariant::verseIndex());
     w.findChild<QLineEdit *>("Text1")->setText(QDir::currentPath());
     w.findChild<QAction *>("SANSYO")->trigger();
     QVERIFY(!w.findChild<QWidget *>("SelectDir")->isHidden());
