@@ -5,6 +5,7 @@
 
 #include "support/demofolder.h"
 #include "support/fakeuiservices.h"
+#include "support/windowdriver.h"
 #include "support/widgetdriver.h"
 #include "glossary/jiten.h"
 #include "common/blanks.h"
@@ -27,7 +28,7 @@
 
 using namespace biography;
 
-class tst_Lumo35 : public QObject
+class tst_Lumo35 : public QObject, private testsupport::WindowDriver
 {
     Q_OBJECT
 
@@ -51,10 +52,7 @@ private Q_SLOTS:
     void dragHandle();
 
 private:
-    template <class T>
-    T *child(const char *name) const { return m_window->findChild<T *>(QString::fromLatin1(name)); }
-    void trigger(const char *name) { child<QAction>(name)->trigger(); }
-    bool enabled(const char *name) const { return child<QAction>(name)->isEnabled(); }
+    QWidget *drivenWindow() const override { return m_window.get(); }
     void search(const QString &term);
     void click(QListWidget *list, int row);
     QString bookLine(int number) const;
@@ -89,6 +87,8 @@ void tst_Lumo35::cleanup()
     delete m_window->glossaryHost().window();
     m_window.reset();
     m_ui.reset();
+    // Every window of the test went with it.
+    QVERIFY2(testsupport::windowsLeft().isEmpty(), qPrintable(testsupport::windowsLeft().join(u',')));
 }
 
 void tst_Lumo35::search(const QString &term)

@@ -4,6 +4,7 @@
 
 #include "settings/editorsettings.h"
 #include "support/fakeuiservices.h"
+#include "support/windowdriver.h"
 #include "support/widgetdriver.h"
 #include "support/fixtures.h"
 #include "common/textfile.h"
@@ -24,7 +25,7 @@
 
 using namespace directions;
 
-class tst_Pellor : public QObject
+class tst_Pellor : public QObject, private testsupport::WindowDriver
 {
     Q_OBJECT
 
@@ -55,10 +56,7 @@ private Q_SLOTS:
     void keyboardChoosesTheRow();
 
 private:
-    template <class T>
-    T *child(const char *name) const { return m_window->findChild<T *>(QString::fromLatin1(name)); }
-    void trigger(const char *name) { child<QAction>(name)->trigger(); }
-    bool enabled(const char *name) const { return child<QAction>(name)->isEnabled(); }
+    QWidget *drivenWindow() const override { return m_window.get(); }
     void search(const QString &term);
     void click(QListWidget *list, int row);
     QString sep() const { return QDir::separator(); }
@@ -97,6 +95,8 @@ void tst_Pellor::cleanup()
     m_ui.reset();
     QDir::setCurrent(m_oldDir);
     m_dir.reset();
+    // Every window of the test went with it.
+    QVERIFY2(testsupport::windowsLeft().isEmpty(), qPrintable(testsupport::windowsLeft().join(u',')));
 }
 
 void tst_Pellor::search(const QString &term)

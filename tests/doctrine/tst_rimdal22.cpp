@@ -6,6 +6,7 @@
 #include "common/blanks.h"
 #include "support/demofolder.h"
 #include "support/fakeuiservices.h"
+#include "support/windowdriver.h"
 #include "support/widgetdriver.h"
 #include "common/textfile.h"
 
@@ -23,7 +24,7 @@
 
 using namespace doctrine;
 
-class tst_Rimdal22 : public QObject
+class tst_Rimdal22 : public QObject, private testsupport::WindowDriver
 {
     Q_OBJECT
 
@@ -42,10 +43,7 @@ private Q_SLOTS:
     void manual();
 
 private:
-    template <class T>
-    T *child(const char *name) const { return m_window->findChild<T *>(QString::fromLatin1(name)); }
-    void trigger(const char *name) { child<QAction>(name)->trigger(); }
-    bool enabled(const char *name) const { return child<QAction>(name)->isEnabled(); }
+    QWidget *drivenWindow() const override { return m_window.get(); }
     void search(const QString &term);
     void click(QListWidget *list, int row);
 
@@ -78,6 +76,8 @@ void tst_Rimdal22::cleanup()
 {
     m_window.reset();
     m_ui.reset();
+    // Every window of the test went with it.
+    QVERIFY2(testsupport::windowsLeft().isEmpty(), qPrintable(testsupport::windowsLeft().join(u',')));
 }
 
 void tst_Rimdal22::search(const QString &term)

@@ -4,6 +4,7 @@
 #include "glossary/panesplitter.h"
 
 #include "support/fakeuiservices.h"
+#include "support/windowdriver.h"
 #include "support/widgetdriver.h"
 #include "support/fixtures.h"
 #include "common/twips.h"
@@ -23,7 +24,7 @@
 using namespace glossary;
 using testsupport::entry;
 
-class tst_Jiten : public QObject
+class tst_Jiten : public QObject, private testsupport::WindowDriver
 {
     Q_OBJECT
 
@@ -47,9 +48,8 @@ private Q_SLOTS:
     void closeEnablesHostCommands();
 
 private:
+    QWidget *drivenWindow() const override { return m_host ? m_host->window() : nullptr; }
     jiten *openFrom(const QString &selection, const QString &fallback = QString());
-    template <class T>
-    T *child(const char *name) { return m_host->window()->findChild<T *>(QString::fromLatin1(name)); }
     void click(QListWidget *list, int row);
     void typeSearch(const QString &term);
 
@@ -104,6 +104,8 @@ void tst_Jiten::cleanup()
     delete m_host;
     delete m_ui;
     QDir::setCurrent(m_oldDir);
+    // Every window of the test went with it.
+    QVERIFY2(testsupport::windowsLeft().isEmpty(), qPrintable(testsupport::windowsLeft().join(u',')));
 }
 
 jiten *tst_Jiten::openFrom(const QString &selection, const QString &fallback)

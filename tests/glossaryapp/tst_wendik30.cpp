@@ -3,6 +3,7 @@
 #include "glossary/panesplitter.h"
 
 #include "support/fakeuiservices.h"
+#include "support/windowdriver.h"
 #include "support/widgetdriver.h"
 #include "support/fixtures.h"
 
@@ -22,7 +23,7 @@
 using namespace glossaryapp;
 using testsupport::entry;
 
-class tst_Wendik30 : public QObject
+class tst_Wendik30 : public QObject, private testsupport::WindowDriver
 {
     Q_OBJECT
 
@@ -47,9 +48,7 @@ private Q_SLOTS:
     void titleStaysWhenAMenuTakesTheFocus();
 
 private:
-    template <class T>
-    T *child(const char *name) const { return m_window->findChild<T *>(QString::fromLatin1(name)); }
-    void trigger(const char *name) { child<QAction>(name)->trigger(); }
+    QWidget *drivenWindow() const override { return m_window.get(); }
     void search(const char *box, const QString &term);
     void click(QListWidget *list, int row);
     QString selection() const { return child<QPlainTextEdit>("Text1")->textCursor().selectedText(); }
@@ -95,6 +94,8 @@ void tst_Wendik30::cleanup()
 {
     m_window.reset();
     m_ui.reset();
+    // Every window of the test went with it.
+    QVERIFY2(testsupport::windowsLeft().isEmpty(), qPrintable(testsupport::windowsLeft().join(u',')));
 }
 
 void tst_Wendik30::search(const char *box, const QString &term)

@@ -4,6 +4,7 @@
 #include "settings/FILEDIR.h"
 #include "support/demofolder.h"
 #include "support/fakeuiservices.h"
+#include "support/windowdriver.h"
 #include "support/widgetdriver.h"
 #include "glossary/jiten.h"
 
@@ -22,7 +23,7 @@
 
 using namespace verseindex;
 
-class tst_TermSearchWindow : public QObject
+class tst_TermSearchWindow : public QObject, private testsupport::WindowDriver
 {
     Q_OBJECT
 
@@ -51,9 +52,7 @@ private Q_SLOTS:
     void englishSearchRedrawsTheList();
 
 private:
-    template <class T>
-    T *child(const char *name) const { return m_window->findChild<T *>(QString::fromLatin1(name)); }
-    void trigger(const char *name) { child<QAction>(name)->trigger(); }
+    QWidget *drivenWindow() const override { return m_window; }
     void search(const QString &term);
     void range(const QStringList &answers);
     QString label1() const { return child<QLabel>("Label1")->text(); }
@@ -97,6 +96,8 @@ void tst_TermSearchWindow::cleanup()
     QApplication::processEvents();
     m_program.reset();
     m_ui.reset();
+    // Every window of the test went with it.
+    QVERIFY2(testsupport::windowsLeft().isEmpty(), qPrintable(testsupport::windowsLeft().join(u',')));
 }
 
 void tst_TermSearchWindow::search(const QString &term)
