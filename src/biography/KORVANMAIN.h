@@ -34,7 +34,9 @@ private:
     enum class Mode { Biography = 0, Anecdotes = 1 };
     bool prepareFiles();
     void searchView(Mode mode);
+    // Shows the anecdote hits in List1.
     void korvan_hyoji();
+    // Shows the biography hits in List3.
     void brelin_hyoji();
     void showAnecdote(int row);
     void wholeBook(bool biography);

@@ -22,6 +22,7 @@ protected:
 private:
     void searchView();
     void chapterList();
+    // Shows the hits of the doctrine book in List3.
     void rimdal_hyoji();
     void wholeBook();
     void manualView();

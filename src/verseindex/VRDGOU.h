@@ -24,6 +24,7 @@ public:
 
     int currentSerial() const { return m_currentSerial; }
 
+    // Shows the current verse and its commentary.
     void gou_hyoji();
     void previousVerse();
     void nextVerse();

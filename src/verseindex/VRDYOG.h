@@ -37,12 +37,17 @@ public:
     QString searchTerm() const { return m_searchTerm; }
     Rendering display() const { return m_display; }
 
+    // Term search of the rendering chosen, on Enter.
     void yogo_kensaku();
+    // Number-range search: two part-and-verse pairs asked for in turn.
     void gousu_kensaku();
+    // Fills the result list in the display rendering.
     void kekka_hyoji();
     void selectHit(int row);
 
+    // Writes the result list to a file in the export folder.
     void kekka_kakidasi();
+    // Puts the whole result list on the clipboard.
     void kekka_clip();
     void copyOne();
     void removeSelected();

@@ -20,6 +20,7 @@ public:
 
     int currentPage() const { return m_currentPage; }
 
+    // Shows the spread of the current page.
     virtual void page_hyoji() = 0;
     void nextSpread();
     void previousSpread();
