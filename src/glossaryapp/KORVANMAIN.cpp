@@ -38,6 +38,15 @@ const QString kManualFile = QStringLiteral("wendik30.TXT");
 KORVANMAIN::KORVANMAIN(QWidget *parent)
     : QMainWindow(parent)
 {
+    createControls();
+    createMenus();
+    createPanes();
+    connectControls();
+    startUp();
+}
+
+void KORVANMAIN::createControls()
+{
     setObjectName(QStringLiteral("KORVANMAIN"));
     setWindowTitle(QStringLiteral("Halvenn教用語集"));
     setFont(common::gothicFont(9));
@@ -87,7 +96,10 @@ KORVANMAIN::KORVANMAIN(QWidget *parent)
     List3->setObjectName(QStringLiteral("List3"));
     List3->setFont(common::gothicFont(12));
     common::setColors(List3, QColor(64, 64, 64), Qt::white);
+}
 
+void KORVANMAIN::createMenus()
+{
     QMenuBar *bar = menuBar();
     connect(common::addCommand(bar, "SERCH", QStringLiteral("検索(&S)")), &QAction::triggered, this, &KORVANMAIN::headwordView);
     connect(common::addCommand(bar, "honbun1", QStringLiteral("本文検索(&H)")), &QAction::triggered, this, &KORVANMAIN::fullTextView);
@@ -108,7 +120,11 @@ KORVANMAIN::KORVANMAIN(QWidget *parent)
     connect(common::addCommand(bar, "MANYUAL", QStringLiteral("ﾏﾆｭｱﾙ(&M)")), &QAction::triggered, this, &KORVANMAIN::toggleManual);
     return1 = common::addCommand(bar, "return1", QStringLiteral("←戻る(&R)"));
     connect(common::addCommand(bar, "OWARI", QStringLiteral("終了(&Q)")), &QAction::triggered, this, [] { common::ui().endProgram(); });
+}
 
+// The glossary panes and their splitter, shared with the glossary window.
+void KORVANMAIN::createPanes()
+{
     common::setOuterGeometryTwips(this, 2655, 1005, 11850, 9930);
     m_splitter = new glossary::PaneSplitter(this, List1, Text1, Image2, Picture2,
                                             {glossary::PaneSplitter::Reference::Window, 2000,
@@ -120,7 +136,10 @@ KORVANMAIN::KORVANMAIN(QWidget *parent)
                                         1100, this);
     m_view->setSearchBox(Text4);
     m_view->setHandOverClearsBox(true);
+}
 
+void KORVANMAIN::connectControls()
+{
     connect(Text4, &QLineEdit::returnPressed, this, &KORVANMAIN::headwordSearch);
     connect(Text3, &QLineEdit::returnPressed, this, &KORVANMAIN::fullTextSearch);
     connect(Text2, &QLineEdit::textChanged, this, [this](const QString &text) {
@@ -132,8 +151,10 @@ KORVANMAIN::KORVANMAIN(QWidget *parent)
     common::onRowChosen(List1, [this](int row) { selectEntry(row); });
     common::onRowChosen(List2, [this](int row) { m_view->selectRelated(row); });
     connect(return1, &QAction::triggered, this, [this] { m_view->handOver(m_state.previousTerm); });
+}
 
-    // Start.
+void KORVANMAIN::startUp()
+{
     if (!QFileInfo::exists(common::dataFilePath(kGlossaryFile))) {
         common::ui().message(this, QStringLiteral("辞書ファイル(wendik.jtn)がありません"), QString(),
                              common::UiServices::Icon::Warning);

@@ -40,6 +40,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void createControls();
+    void createMenus();
+    void createPanes();
+    void connectControls();
+    void startUp();
     void headwordView();
     void fullTextView();
     void headwordSearch();

@@ -30,6 +30,13 @@ VRDGOU::VRDGOU(Program &program, QAction *mainItem, QWidget *parent)
     , m_program(program)
     , m_mainItem(mainItem)
 {
+    createControls();
+    createMenus();
+    load();
+}
+
+void VRDGOU::createControls()
+{
     setObjectName(QStringLiteral("VRDGOU"));
     setWindowTitle(QStringLiteral("何号何番"));
     common::setMaximized(this);
@@ -81,7 +88,10 @@ VRDGOU::VRDGOU(Program &program, QAction *mainItem, QWidget *parent)
     Text2->setToolTip(QStringLiteral("解説"));
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text2->setStyleSheet(QStringLiteral("background-color: rgb(192, 255, 192); color: black;"));
+}
 
+void VRDGOU::createMenus()
+{
     QMenuBar *bar = menuBar();
     connect(common::addCommand(bar, "NGOU", QStringLiteral("何号何番(&G)")), &QAction::triggered, this, &VRDGOU::askPartAndVerse);
     connect(common::addCommand(bar, "G_ZEN", QStringLiteral("前画面(&Z)")), &QAction::triggered, this, &VRDGOU::previousVerse);
@@ -102,8 +112,11 @@ VRDGOU::VRDGOU(Program &program, QAction *mainItem, QWidget *parent)
     connect(yogo2, &QAction::triggered, this, &VRDGOU::openGlossary);
     connect(common::addCommand(bar, "G_END", QStringLiteral("終了(&Q)")), &QAction::triggered, this, &QWidget::close);
     m_program.glossary.addUnloadCommand(yogo2);
+}
 
-    // Load, in this order.
+// In this order, as the window loads.
+void VRDGOU::load()
+{
     m_program.module.set_verse_serial();
     if (m_mainItem)
         m_mainItem->setEnabled(false);

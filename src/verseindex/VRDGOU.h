@@ -36,6 +36,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void createControls();
+    void createMenus();
+    void load();
     void appendToEntry(const QString &text);
     void endPart();
     void showEntry();

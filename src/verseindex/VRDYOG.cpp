@@ -41,6 +41,14 @@ VRDYOG::VRDYOG(Program &program, QAction *mainItem, QWidget *parent)
     , m_program(program)
     , m_mainItem(mainItem)
 {
+    createControls();
+    createMenus();
+    common::onRowChosen(List1, [this](int row) { selectHit(row); });
+    load();
+}
+
+void VRDYOG::createControls()
+{
     setObjectName(QStringLiteral("VRDYOG"));
     setWindowTitle(QStringLiteral("用語検索"));
     common::setMaximized(this);
@@ -74,7 +82,10 @@ VRDYOG::VRDYOG(Program &program, QAction *mainItem, QWidget *parent)
     for (QWidget *w : {static_cast<QWidget *>(Text1), static_cast<QWidget *>(Label1), static_cast<QWidget *>(Label3),
                        static_cast<QWidget *>(Text2), static_cast<QWidget *>(List1)})
         w->setFont(font);
+}
 
+void VRDYOG::createMenus()
+{
     QMenuBar *bar = menuBar();
     connect(common::addCommand(bar, "kensaku", QStringLiteral("検索(&S)")), &QAction::triggered, this, &VRDYOG::searchCommand);
     QMenu *settei = common::addSubmenu(bar, "settei", QStringLiteral("設定(&O)"));
@@ -133,10 +144,10 @@ VRDYOG::VRDYOG(Program &program, QAction *mainItem, QWidget *parent)
     connect(yogo1, &QAction::triggered, this, &VRDYOG::openGlossary);
     connect(common::addCommand(bar, "Y_END", QStringLiteral("終了(&Q)")), &QAction::triggered, this, &QWidget::close);
     m_program.glossary.addUnloadCommand(yogo1);
+}
 
-    common::onRowChosen(List1, [this](int row) { selectHit(row); });
-
-    // Load.
+void VRDYOG::load()
+{
     const QSize screen = common::screenSizeTwips();
     common::setGeometryTwips(Text2, 120, 600, screen.width() - 500, 975);
     common::setGeometryTwips(List1, 120, 1680, screen.width() - 500, screen.height() - 3100);

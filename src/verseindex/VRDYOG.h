@@ -58,6 +58,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void createControls();
+    void createMenus();
+    void load();
     enum class Mode { Term, Range };
     void chooseSearch(Rendering rendering);
     void chooseRange();
