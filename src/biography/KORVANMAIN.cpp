@@ -44,18 +44,18 @@ const QString kTooMany = common::kTooManyHits;
 
 BookWindow::Look biographyLook()
 {
-    return {QStringLiteral("Brelin・Korvan篇検索"),
-            QStringLiteral("Halvenn教Brelin・Korvan篇検索ソフト　Ver. 3.5"),
-            QSize(12240, 8460),
-            QPoint(1845, 1710),
-            QSize(7695, 4815),
-            QStringLiteral("Brelin・Korvan篇"),
-            QStringLiteral("伝記と逸話の検索"),
-            QColor(0xFF, 0xC0, 0xC0),
-            QStringLiteral("LUMO35.TXT"),
-            kBiographyText,
-            &biographyChapters(),
-            glossary::JitenConfig()};
+    return {.caption = QStringLiteral("Brelin・Korvan篇検索"),
+            .version = QStringLiteral("Halvenn教Brelin・Korvan篇検索ソフト　Ver. 3.5"),
+            .outerSize = QSize(12240, 8460),
+            .position = QPoint(1845, 1710),
+            .picture = QSize(7695, 4815),
+            .pictureTitle = QStringLiteral("Brelin・Korvan篇"),
+            .pictureSubtitle = QStringLiteral("伝記と逸話の検索"),
+            .hitListColour = QColor(0xFF, 0xC0, 0xC0),
+            .manualFile = QStringLiteral("LUMO35.TXT"),
+            .lmoFile = kBiographyText,
+            .chapters = &biographyChapters(),
+            .glossary = glossary::JitenConfig()};
 }
 
 } // namespace
@@ -170,7 +170,7 @@ void KORVANMAIN::searchView(Mode mode)
     Text1->setFocus();
     m_searchTerm.clear();
     if (biography) {
-        m_book->hits.clear();
+        m_book->clearHits();
         m_book->forgetLoadedChapter();
     } else {
         m_anecdotes.clear();
@@ -189,7 +189,7 @@ void KORVANMAIN::search(const QString &term)
     } else {
         List3->clear();
         RichTextBox1->clear();
-        outcome = lineSearch(common::dataFilePath(kBiographyText), term, m_book->hits);
+        outcome = m_book->searchLines(common::dataFilePath(kBiographyText), term);
     }
     busy.release();
     switch (outcome) {
@@ -230,13 +230,13 @@ void KORVANMAIN::korvan_hyoji()
 void KORVANMAIN::brelin_hyoji()
 {
     List3->raise();
-    if (!m_book->hits.empty())
+    if (!m_book->hits().empty())
         common::applyCommands({.disable = {CLIP1, CUTTO, KAKIDASI}});
     Label2->setText(m_searchTerm);
     Label2->show();
-    for (const LineHit &hit : m_book->hits)
+    for (const LineHit &hit : m_book->hits())
         List3->addItem(biographyListItem(hit, *m_look.chapters));
-    m_bookSplitter->placeUpper(hitListHeight(int(m_book->hits.size())), 840);
+    m_bookSplitter->placeUpper(hitListHeight(int(m_book->hits().size())), 840);
 }
 
 void KORVANMAIN::bookHitShown()
@@ -291,7 +291,7 @@ void KORVANMAIN::fullCopy()
 
 void KORVANMAIN::partCopy()
 {
-    const bool nothing = (m_hitKind == 0 && m_book->hits.empty()) || (m_hitKind == 1 && m_anecdotes.empty())
+    const bool nothing = (m_hitKind == 0 && m_book->hits().empty()) || (m_hitKind == 1 && m_anecdotes.empty())
         || RichTextBox1->toPlainText().isEmpty();
     if (nothing) {
         common::ui().beep();
@@ -302,7 +302,7 @@ void KORVANMAIN::partCopy()
 
 void KORVANMAIN::kakidasi()
 {
-    if ((m_hitKind == 0 && m_book->hits.empty()) || (m_hitKind == 1 && m_anecdotes.empty())) {
+    if ((m_hitKind == 0 && m_book->hits().empty()) || (m_hitKind == 1 && m_anecdotes.empty())) {
         common::ui().beep();
         return;
     }

@@ -23,10 +23,10 @@ BookPane::BookPane(QListWidget *list, QPlainTextEdit *pane, QPushButton *next, c
 
 void BookPane::showHit(int row)
 {
-    if (row < 0 || row >= int(hits.size()))
+    if (row < 0 || row >= int(m_hits.size()))
         return;
     common::BusyCursor busy;
-    m_selectedChapter = m_chapters.chapterOf(hits[size_t(row)].number);
+    m_selectedChapter = m_chapters.chapterOf(m_hits[size_t(row)].number);
     QString &text = m_chapterTexts[size_t(m_selectedChapter)];
     if (m_selectedChapter != m_loadedChapter && text.isEmpty()) {
         m_pane->clear();
@@ -34,7 +34,7 @@ void BookPane::showHit(int row)
         ++m_chapterReads;
     }
     common::showText(m_pane, text);
-    const QString hit = common::trimBlanks(hits[size_t(row)].line);
+    const QString hit = common::trimBlanks(m_hits[size_t(row)].line);
     const qsizetype at = hit.isEmpty() ? -1 : text.indexOf(hit);
     m_lastMatch = at >= 0 ? at + 1 : 0;
     if (at >= 0)
@@ -47,9 +47,9 @@ void BookPane::showHit(int row)
 void BookPane::nextOccurrence()
 {
     const int row = m_list->currentRow();
-    if (row < 0 || row >= int(hits.size()) || !m_list->item(row)->isSelected() || m_lastMatch == 0)
+    if (row < 0 || row >= int(m_hits.size()) || !m_list->item(row)->isSelected() || m_lastMatch == 0)
         return;
-    const QString hit = common::trimBlanks(hits[size_t(row)].line);
+    const QString hit = common::trimBlanks(m_hits[size_t(row)].line);
     if (hit.isEmpty())
         return;
     const QString text = common::boxText(m_pane);

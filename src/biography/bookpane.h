@@ -24,7 +24,10 @@ public:
     BookPane(QListWidget *list, QPlainTextEdit *pane, QPushButton *next, const ChapterTable &chapters,
              QString lmoPath, QObject *parent = nullptr);
 
-    std::vector<LineHit> hits;
+    // The hits listed: those of the last line search.
+    const std::vector<LineHit> &hits() const { return m_hits; }
+    SearchOutcome searchLines(const QString &lmoPath, const QString &term) { return lineSearch(lmoPath, term, m_hits); }
+    void clearHits() { m_hits.clear(); }
 
     // A click on hit `row`: its chapter in the pane, the hit line selected.
     void showHit(int row);
@@ -38,6 +41,7 @@ public:
     int chapterReads() const { return m_chapterReads; }
 
 private:
+    std::vector<LineHit> m_hits;
     QPointer<QListWidget> m_list;
     QPointer<QPlainTextEdit> m_pane;
     QPointer<QPushButton> m_next;

@@ -37,18 +37,18 @@ biography::BookWindow::Look doctrineLook()
     glossary.entryStart = glossary::kDoctrineCategories;
     glossary.searchFontPoints = 9;
     glossary.textBackground = QColor(255, 255, 192);
-    return {QStringLiteral("Halvenn教教典検索"),
-            QStringLiteral("Halvenn教教典検索ソフト　Ver. ２.２"),
-            QSize(12930, 8445),
-            QPoint(1560, 1995),
-            QSize(6495, 5535),
-            QStringLiteral("Halvenn教 教典"),
-            QStringLiteral("全十章"),
-            QColor(0xC0, 0xFF, 0xC0),
-            QStringLiteral("rimdal22.TXT"),
-            kText,
-            &biography::doctrineChapters(),
-            glossary};
+    return {.caption = QStringLiteral("Halvenn教教典検索"),
+            .version = QStringLiteral("Halvenn教教典検索ソフト　Ver. ２.２"),
+            .outerSize = QSize(12930, 8445),
+            .position = QPoint(1560, 1995),
+            .picture = QSize(6495, 5535),
+            .pictureTitle = QStringLiteral("Halvenn教 教典"),
+            .pictureSubtitle = QStringLiteral("全十章"),
+            .hitListColour = QColor(0xC0, 0xFF, 0xC0),
+            .manualFile = QStringLiteral("rimdal22.TXT"),
+            .lmoFile = kText,
+            .chapters = &biography::doctrineChapters(),
+            .glossary = glossary};
 }
 
 } // namespace
@@ -111,7 +111,7 @@ void KORVANMAIN::searchView()
     m_searchTerm.clear();
     m_hitKind = 0;
     m_book->forgetLoadedChapter();
-    m_book->hits.clear();
+    m_book->clearHits();
     common::applyCommands({.enable = {BRELINITIRAN, ichirann2, MANYUAL}, .disable = {CUTTO}});
 }
 
@@ -141,7 +141,7 @@ void KORVANMAIN::search(const QString &term)
     biography::SearchOutcome outcome;
     {
         common::BusyCursor busy;
-        outcome = biography::lineSearch(common::dataFilePath(kText), term, m_book->hits);
+        outcome = m_book->searchLines(common::dataFilePath(kText), term);
     }
     if (!showOutcome(outcome))
         return;
@@ -157,14 +157,14 @@ void KORVANMAIN::chapterList()
     m_bookSplitter->placeUpper((outerSize().height() - 700) / 4);
     Label2->clear();
     List3->clear();
-    m_book->hits.clear();
+    m_book->clearHits();
     RichTextBox1->clear();
     m_book->forgetLoadedChapter();
     common::applyCommands({.enable = {BRELINITIRAN, MANYUAL}, .disable = {CUTTO, ichirann2}});
     biography::SearchOutcome outcome;
     {
         common::BusyCursor busy;
-        outcome = biography::lineSearch(common::dataFilePath(kText), QStringLiteral("章"), m_book->hits);
+        outcome = m_book->searchLines(common::dataFilePath(kText), QStringLiteral("章"));
     }
     if (!showOutcome(outcome))
         return;
@@ -175,15 +175,15 @@ void KORVANMAIN::chapterList()
 void KORVANMAIN::rimdal_hyoji()
 {
     List3->raise();
-    if (!m_book->hits.empty())
+    if (!m_book->hits().empty())
         common::applyCommands({.disable = {CUTTO}});
     if (m_hitKind == 0) {
         Label2->setText(m_searchTerm);
         Label2->show();
     }
-    for (const biography::LineHit &hit : m_book->hits)
+    for (const biography::LineHit &hit : m_book->hits())
         List3->addItem(biography::doctrineListItem(hit, *m_look.chapters, m_hitKind == 0));
-    m_bookSplitter->placeUpper(hitListHeight(int(m_book->hits.size())), 840);
+    m_bookSplitter->placeUpper(hitListHeight(int(m_book->hits().size())), 840);
 }
 
 void KORVANMAIN::bookHitShown()
@@ -210,7 +210,7 @@ void KORVANMAIN::manualView()
 
 void KORVANMAIN::partCopy()
 {
-    if (m_book->hits.empty() || RichTextBox1->toPlainText().isEmpty()) {
+    if (m_book->hits().empty() || RichTextBox1->toPlainText().isEmpty()) {
         common::ui().beep();
         return;
     }

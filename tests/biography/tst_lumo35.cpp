@@ -195,7 +195,7 @@ void tst_Lumo35::biographySearchAndChapter()
 
     int row = -1;
     for (int i = 0; i < hits; ++i) {
-        if (m_window->book()->hits[size_t(i)].number == 402)
+        if (m_window->book()->hits()[size_t(i)].number == 402)
             row = i;
     }
     QVERIFY(row >= 0);
@@ -216,7 +216,7 @@ void tst_Lumo35::shortHitLineAndNextButton()
     auto *list = child<QListWidget>("List3");
     int row = -1;
     for (int i = 0; i < list->count(); ++i) {
-        if (m_window->book()->hits[size_t(i)].line.trimmed() == QStringLiteral("祈り。"))
+        if (m_window->book()->hits()[size_t(i)].line.trimmed() == QStringLiteral("祈り。"))
             row = i;
     }
     if (row < 0)
