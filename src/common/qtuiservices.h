@@ -22,6 +22,7 @@ public:
     QString ask(QWidget *parent, const QString &prompt, const QString &title,
                 const QString &initial) override;
     bool confirm(QWidget *parent, const QString &text, const QString &title) override;
+    QString chooseFolder(QWidget *parent, const QString &caption) override;
     void beep() override;
     void setClipboardText(const QString &text) override;
     void endProgram() override;

@@ -21,6 +21,8 @@ public:
                         const QString &initial = QString()) = 0;
     // A yes-or-no question; true for yes.
     virtual bool confirm(QWidget *parent, const QString &text, const QString &title) = 0;
+    // A folder picked with the platform's folder dialog; empty on Cancel.
+    virtual QString chooseFolder(QWidget *parent, const QString &caption) = 0;
     virtual void beep() = 0;
     virtual void setClipboardText(const QString &text) = 0;
     // Ends the whole program at once (a start-up that refuses, a glossary

@@ -31,6 +31,12 @@ bool FakeUiServices::confirm(QWidget *, const QString &text, const QString &titl
     return !confirmations.isEmpty() && confirmations.takeFirst();
 }
 
+QString FakeUiServices::chooseFolder(QWidget *, const QString &caption)
+{
+    folderCaptions.append(caption);
+    return folders.isEmpty() ? QString() : folders.takeFirst();
+}
+
 void FakeUiServices::beep()
 {
     ++beeps;

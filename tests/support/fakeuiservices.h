@@ -32,6 +32,7 @@ public:
     QString ask(QWidget *parent, const QString &prompt, const QString &title,
                 const QString &initial) override;
     bool confirm(QWidget *parent, const QString &text, const QString &title) override;
+    QString chooseFolder(QWidget *parent, const QString &caption) override;
     void beep() override;
     void setClipboardText(const QString &text) override;
     void endProgram() override;
@@ -43,6 +44,10 @@ public:
     // Answers to the next yes-or-no questions; an exhausted queue answers no.
     QList<bool> confirmations;
     QList<Question> confirmQuestions;
+
+    // Folders picked by the next folder dialogs; an exhausted queue cancels.
+    QStringList folders;
+    QStringList folderCaptions;
 
     QList<Message> messages;
     QList<Question> questions;

@@ -47,6 +47,7 @@ public:
     }
     QString ask(QWidget *, const QString &, const QString &, const QString &) override { return QString(); }
     bool confirm(QWidget *, const QString &, const QString &) override { return false; }
+    QString chooseFolder(QWidget *, const QString &) override { return QString(); }
     void beep() override {}
     void setClipboardText(const QString &) override {}
     void endProgram() override {}
