@@ -88,7 +88,6 @@ std::optional<int> enterDataFolder(const QStringList &arguments, const ProgramIn
     if (const int *exit = std::get_if<int>(&read))
         return *exit;
     const QString given = std::get<QString>(read);
-    QSettings settings(kOrganization, program.name);
     if (!given.isEmpty()) {
         if (!QFileInfo(given).isDir() || !QDir::setCurrent(given)) {
             print(stderr, QStringLiteral("%1: no folder %2\n").arg(program.name, given));
@@ -98,6 +97,7 @@ std::optional<int> enterDataFolder(const QStringList &arguments, const ProgramIn
     }
     if (holdsDataFiles(QDir::current(), program.dataFiles))
         return std::nullopt;
+    QSettings settings(kOrganization, program.name);
     const QString remembered = settings.value(kFolderKey).toString();
     if (!remembered.isEmpty() && QFileInfo(remembered).isDir() && QDir::setCurrent(remembered))
         return std::nullopt;
