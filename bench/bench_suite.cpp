@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QMainWindow>
 #include <QProcess>
 #include <QStandardPaths>
@@ -100,6 +101,16 @@ int main(int argc, char *argv[])
         QTimer::singleShot(0, &app, &QCoreApplication::quit);
         return app.exec();
     }
+    if (argc > 3 && QString::fromLocal8Bit(argv[1]) == QLatin1String("--first-search")) {
+        // One first search in a process of its own: its time and the peak memory.
+        QCoreApplication app(argc, argv);
+        std::vector<directions::Entry> hits;
+        QElapsedTimer t;
+        t.start();
+        directions::searchCorpus(QString::fromLocal8Bit(argv[2]), QString::fromUtf8(argv[3]), hits);
+        QTextStream(stdout) << double(t.nsecsElapsed()) / 1e6 << ' ' << peakKilobytes() / 1024 << ' ' << hits.size() << '\n';
+        return 0;
+    }
     if (argc < 3) {
         QTextStream(stderr) << "usage: bench_suite DATA_DIR BUILD_DIR\n";
         return 2;
@@ -167,6 +178,25 @@ int main(int argc, char *argv[])
     };
     directionsRow(QStringLiteral("rare term"), QStringLiteral("天暦十二年三月"));
     directionsRow(QStringLiteral("frequent term"), QStringLiteral("井戸の普請"));
+
+    // Larger corpora (bench/run makes them): time should grow with the size,
+    // peak memory stay near the corpus size.
+    for (const QString &folder : qEnvironmentVariable("BENCH_LARGE_DATA").split(u':', Qt::SkipEmptyParts)) {
+        const QString corpusPath = QDir(folder).filePath(QStringLiteral("pellor.pel"));
+        const double size = double(QFileInfo(corpusPath).size()) / (1024 * 1024);
+        QProcess p;
+        p.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--first-search"), corpusPath, QStringLiteral("天暦十二年三月")});
+        p.waitForFinished(600000);
+        const QStringList figures = QString::fromUtf8(p.readAllStandardOutput()).split(u' ');
+        if (figures.size() < 2)
+            continue;
+        const double time = figures[0].toDouble();
+        row(QStringLiteral("directions, first search of a %1 MB corpus").arg(size, 0, 'f', 0),
+            ms(time) + QStringLiteral(", %1 ms per 64 MB").arg(time / size * 64, 0, 'f', 1));
+        row(QStringLiteral("peak memory of that search"), figures[1] + QStringLiteral(" MB"),
+            QStringLiteral("corpus %1 MB").arg(size, 0, 'f', 0), ratio(figures[1].toDouble(), size));
+    }
 
     const auto glossaryRow = [&](const QString &label, bool fullText, const QString &term) {
         glossary::Results results;
@@ -240,7 +270,9 @@ int main(int argc, char *argv[])
              << QStringLiteral("- Directions search: later searches of an unchanged corpus reuse its prepared text (kept while the file's size, time stamp and inode stay the same) and run one vectorised byte search over it: well under 0.2 of ripgrep's time. A first search also reads the file into memory and joins each record's lines; bringing 64 MB into fresh private memory costs about 30 ms of page faults alone, which ripgrep avoids by mapping the file. Mapping is not used: a corpus shortened in place by another program under a mapping ends the process with SIGBUS. So a first search stays near 0.4 of ripgrep's transcoding search and several times a raw byte search.")
              << QStringLiteral("- Result sets keep their hits as records of a shared snapshot of the corpus, decoded when shown; the sets of the row above cost well under 100 MB beyond the snapshot. Snapshots kept by the sets are bounded together (1.5 GB); past that a new search ends with 検索エラーです and nothing else is lost.")
              << QStringLiteral("- CP932 decoding runs near 1 GB/s in the pieces the programs decode; a single string of 128 MB is slower because its allocation is paged in.")
-             << QStringLiteral("- Start-up: the programs that draw their title pictures and fill tables at start-up stay above 1.3 times a bare window.");
+             << QStringLiteral("- Larger corpora: a first search grows with the corpus; its peak memory is the corpus, the table of line starts (4 bytes a line, under 7 %) and the process itself (about 12 MB of libraries), so 1 GB stays within 10 % and 256 MB just above it.")
+             << QStringLiteral("- Start-up: the programs that draw their title pictures and fill tables at start-up stay above 1.3 times a bare window.")
+             << QStringLiteral("- Not measured here: the fuzz target of the record files (fuzz/run), which still writes its input to files.");
     QFile results(QStringLiteral(BENCH_RESULTS));
     if (results.open(QIODevice::WriteOnly | QIODevice::Truncate))
         results.write((g_report.join(u'\n') + u'\n').toUtf8());

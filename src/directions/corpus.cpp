@@ -165,7 +165,6 @@ std::optional<CorpusText> CorpusText::parse(QByteArray bytes)
         std::memmove(data + out, data + start, size_t(length));
         out += length;
     };
-    c.m_lineStart.reserve(size_t(n / 48 + 16));
     for (;;) {
         bool found = false;
         while (nextLine()) {
@@ -194,10 +193,9 @@ std::optional<CorpusText> CorpusText::parse(QByteArray bytes)
     }
     c.m_recordFirstLine.push_back(quint32(c.m_lineStart.size()));
     c.m_lineStart.push_back(quint32(out));
-    bytes.truncate(out); // the allocation stays: no second copy of the corpus
+    bytes.truncate(out);
+    bytes.squeeze(); // a large block shrinks where it lies: the line ends go back
     c.m_text = std::move(bytes);
-    c.m_lineStart.shrink_to_fit();
-    c.m_recordFirstLine.shrink_to_fit();
     return c;
 }
 
@@ -217,12 +215,16 @@ QByteArrayView CorpusText::line(int record, int line) const
 int CorpusText::recordAt(qint64 offset) const
 {
     // The last record whose first byte lies at or before `offset`.
-    const auto first = m_recordFirstLine.begin();
-    const auto last = m_recordFirstLine.end() - 1;
-    const auto after = std::upper_bound(first, last, offset, [this](qint64 value, quint32 lineIndex) {
-        return value < qint64(m_lineStart[lineIndex]);
-    });
-    return int(after - first) - 1;
+    int low = 0;
+    int high = recordCount(); // records [low, high) are candidates
+    while (high - low > 1) {
+        const int mid = low + (high - low) / 2;
+        if (qint64(m_lineStart[m_recordFirstLine[size_t(mid)]]) <= offset)
+            low = mid;
+        else
+            high = mid;
+    }
+    return low;
 }
 
 Entry::Entry(QString listLine, QString bodyText)

@@ -17,6 +17,29 @@ constexpr int kMaxSets = 101;
 // corpus of 1 GB and the narrowing files made from it.
 constexpr qint64 kSnapshotBudget = qint64(3) << 29;
 
+// A growing table of offsets kept in fixed blocks: growing never copies it,
+// so a corpus of a gigabyte needs no second table while it is read.
+class OffsetTable
+{
+public:
+    void push_back(quint32 value)
+    {
+        if ((m_size & kMask) == 0)
+            m_blocks.push_back(std::make_unique<quint32[]>(kBlock));
+        m_blocks.back()[m_size & kMask] = value;
+        ++m_size;
+    }
+    quint32 operator[](size_t i) const { return m_blocks[i >> kShift][i & kMask]; }
+    size_t size() const { return m_size; }
+
+private:
+    static constexpr size_t kShift = 16;
+    static constexpr size_t kBlock = size_t(1) << kShift;
+    static constexpr size_t kMask = kBlock - 1;
+    std::vector<std::unique_ptr<quint32[]>> m_blocks;
+    size_t m_size = 0;
+};
+
 // The records of a corpus-format file (the corpus or a narrowing file) as
 // read at one moment: every record's lines joined without their line ends,
 // which is the text a search matches, and where each line starts in it. A
@@ -40,8 +63,8 @@ public:
 
 private:
     QByteArray m_text;
-    std::vector<quint32> m_lineStart;       // every line, and one past the last
-    std::vector<quint32> m_recordFirstLine; // every record, and one past the last
+    OffsetTable m_lineStart;       // every line, and one past the last
+    OffsetTable m_recordFirstLine; // every record, and one past the last
 };
 
 // One entry of a list: what List1 shows and what Text1 shows. A hit of a
