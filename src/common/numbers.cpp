@@ -6,68 +6,67 @@
 
 namespace common {
 
-int readNumber(QStringView text)
-{
-    qsizetype i = 0;
-    const auto skipBlanks = [&] {
-        while (i < text.size()
-               && (text[i] == u' ' || text[i] == u'\t' || text[i] == u'\r' || text[i] == u'\n'))
-            ++i;
-    };
-    skipBlanks();
-    bool negative = false;
-    if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) {
-        negative = text[i] == u'-';
-        ++i;
-    }
-    qint64 value = 0;
-    constexpr qint64 limit = std::numeric_limits<int>::max();
-    for (;;) {
-        skipBlanks();
-        if (i >= text.size() || text[i] < u'0' || text[i] > u'9')
-            break;
-        value = qMin(limit, value * 10 + (text[i].unicode() - u'0'));
-        ++i;
-    }
-    return static_cast<int>(negative ? -value : value);
-}
+namespace {
 
-double readDecimal(QStringView text)
+// The leading decimal number of a text, blanks ignored (also between digits).
+struct Scanned
 {
+    bool negative = false;
+    qint64 whole = 0;    // at most the largest int
+    double fraction = 0; // the digits after a decimal point, when asked for
+};
+
+Scanned scanNumber(QStringView text, bool withFraction)
+{
+    Scanned n;
     qsizetype i = 0;
     const auto skipBlanks = [&] {
         while (i < text.size() && (text[i] == u' ' || text[i] == u'\t' || text[i] == u'\r' || text[i] == u'\n'))
             ++i;
     };
     skipBlanks();
-    bool negative = false;
     if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) {
-        negative = text[i] == u'-';
+        n.negative = text[i] == u'-';
         ++i;
     }
-    double value = 0;
-    double scale = 0; // 0 before the decimal point, then the place of the next digit
+    constexpr qint64 limit = std::numeric_limits<int>::max();
+    double place = 0; // 0 before the decimal point, then the place of the next digit
     for (;;) {
         skipBlanks();
         if (i >= text.size())
             break;
         const QChar c = text[i];
-        if (c == u'.' && scale == 0) {
-            scale = 0.1;
+        if (withFraction && c == u'.' && place == 0) {
+            place = 0.1;
         } else if (c >= u'0' && c <= u'9') {
             const int digit = c.unicode() - u'0';
-            if (scale == 0) {
-                value = qMin(value * 10 + digit, 1e15);
+            if (place == 0) {
+                n.whole = qMin(limit, n.whole * 10 + digit);
             } else {
-                value += digit * scale;
-                scale /= 10;
+                n.fraction += digit * place;
+                place /= 10;
             }
         } else {
             break;
         }
         ++i;
     }
-    return negative ? -value : value;
+    return n;
+}
+
+} // namespace
+
+int readNumber(QStringView text)
+{
+    const Scanned n = scanNumber(text, false);
+    return static_cast<int>(n.negative ? -n.whole : n.whole);
+}
+
+double readDecimal(QStringView text)
+{
+    const Scanned n = scanNumber(text, true);
+    const double value = double(n.whole) + n.fraction;
+    return n.negative ? -value : value;
 }
 
 int asciiDigits(QStringView text)
