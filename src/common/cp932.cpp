@@ -28,6 +28,23 @@ char16_t doubleByte(unsigned char lead, unsigned char trail)
     return kDoubleByteTable[leadIndex(lead) * kTrailsPerLead + (trail - 0x40)];
 }
 
+// Every defined double-byte code with its character, in code order.
+template <class Visit>
+void forEachDoubleByte(Visit visit)
+{
+    for (unsigned lead = 0x81; lead <= 0xFC; ++lead) {
+        if (!isLeadByte(static_cast<unsigned char>(lead)))
+            continue;
+        for (unsigned trail = 0x40; trail <= 0xFC; ++trail) {
+            if (!isTrailByte(static_cast<unsigned char>(trail)))
+                continue;
+            const char16_t u = doubleByte(static_cast<unsigned char>(lead), static_cast<unsigned char>(trail));
+            if (u != 0)
+                visit(static_cast<quint16>((lead << 8) | trail), u);
+        }
+    }
+}
+
 // Unicode (BMP) to CP932 bytes; 0 = no form. One byte forms are stored as is.
 class EncodeTable
 {
@@ -39,18 +56,10 @@ public:
             m_table[c] = static_cast<quint16>(c);
         for (unsigned b = 0xA1; b <= 0xDF; ++b)
             m_table[0xFF61 + (b - 0xA1)] = static_cast<quint16>(b);
-        for (unsigned lead = 0x81; lead <= 0xFC; ++lead) {
-            if (!isLeadByte(static_cast<unsigned char>(lead)))
-                continue;
-            for (unsigned trail = 0x40; trail <= 0xFC; ++trail) {
-                if (!isTrailByte(static_cast<unsigned char>(trail)))
-                    continue;
-                const char16_t u = doubleByte(static_cast<unsigned char>(lead),
-                                              static_cast<unsigned char>(trail));
-                if (u != 0 && m_table[u] == 0)
-                    m_table[u] = static_cast<quint16>((lead << 8) | trail);
-            }
-        }
+        forEachDoubleByte([this](quint16 code, char16_t u) {
+            if (m_table[u] == 0)
+                m_table[u] = code;
+        });
         for (const auto &form : kPreferredForms)
             m_table[form[0]] = form[1];
     }
@@ -71,17 +80,7 @@ const QHash<char16_t, QList<quint16>> &doubleForms()
 {
     static const QHash<char16_t, QList<quint16>> forms = [] {
         QHash<char16_t, QList<quint16>> all;
-        for (unsigned lead = 0x81; lead <= 0xFC; ++lead) {
-            if (!isLeadByte(static_cast<unsigned char>(lead)))
-                continue;
-            for (unsigned trail = 0x40; trail <= 0xFC; ++trail) {
-                if (!isTrailByte(static_cast<unsigned char>(trail)))
-                    continue;
-                const char16_t u = doubleByte(static_cast<unsigned char>(lead), static_cast<unsigned char>(trail));
-                if (u != 0)
-                    all[u].append(static_cast<quint16>((lead << 8) | trail));
-            }
-        }
+        forEachDoubleByte([&all](quint16 code, char16_t u) { all[u].append(code); });
         QHash<char16_t, QList<quint16>> twice;
         for (auto it = all.cbegin(); it != all.cend(); ++it) {
             if (it.value().size() > 1)
