@@ -3,37 +3,16 @@
 // offscreen screen of 1920 x 1080, so that anyone can look at them without a
 // display.
 
-#include "biography/KORVANMAIN.h"
-#include "doctrine/KORVANMAIN.h"
-#include "glossaryapp/KORVANMAIN.h"
+#include "scenes/scenes.h"
+
 #include "common/fonts.h"
 #include "common/uiservices.h"
-#include "directions/pellor_main.h"
-#include "songnotes/VRDGOU.h"
-#include "songnotes/VRDMAIN.h"
-#include "songnotes/VRDPAGE.h"
-#include "songnotes/program.h"
-#include "glossary/glossaryhost.h"
-#include "glossary/jiten.h"
 
-#include "verseindex/VRDGOU.h"
-#include "verseindex/VRDKAMI.h"
-#include "verseindex/VRDMAIN.h"
-#include "verseindex/VRDPAGE.h"
-#include "verseindex/VRDYOG.h"
-#include "verseindex/program.h"
-#include "verseindex/vrdromj.h"
-
-#include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QFile>
-#include <QMainWindow>
-#include <QKeyEvent>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QTemporaryFile>
 #include <QTextStream>
+#include <QWidget>
 
 namespace {
 
@@ -52,190 +31,6 @@ public:
     void setClipboardText(const QString &) override {}
     void endProgram() override {}
 };
-
-QString g_outDir;
-bool g_ok = true;
-
-void save(QWidget *window, const QString &name)
-{
-    window->show();
-    QApplication::processEvents();
-    const QString path = QDir(g_outDir).filePath(name + QStringLiteral(".png"));
-    const bool ok = window->grab().save(path);
-    QTextStream(stdout) << (ok ? "wrote " : "failed ") << path << "\n";
-    g_ok = g_ok && ok;
-}
-
-template <class W>
-W *find(const char *name)
-{
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (w->objectName() == QLatin1String(name) && w->isVisible())
-            return qobject_cast<W *>(w);
-    }
-    return nullptr;
-}
-
-void grabGlossary()
-{
-    glossary::GlossaryHost host{glossary::JitenConfig()};
-    QWidget hostWindow;
-    host.glossaryTerm = QStringLiteral("光");
-    host.open(&hostWindow, nullptr, QString());
-    glossary::jiten *w = host.window();
-    if (auto *list = w->findChild<QListWidget *>(QStringLiteral("List1")); list && list->count() > 2) {
-        list->setCurrentRow(1);
-        w->view()->selectEntry(1);
-    }
-    save(w, QStringLiteral("jiten"));
-    delete w;
-}
-
-void grabVerseIndex()
-{
-    verseindex::Program program;
-    verseindex::VRDMAIN main(program);
-    main.showMaximized();
-    save(&main, QStringLiteral("wvrdbk62-VRDMAIN"));
-    main.item("VRDBK")->trigger();
-    if (auto *page = find<verseindex::VRDPAGE>("VRDPAGE")) {
-        page->showCommentary(2);
-        save(page, QStringLiteral("wvrdbk62-VRDPAGE"));
-        page->close();
-    }
-    main.item("RVRDBK")->trigger();
-    if (auto *romaji = find<verseindex::vrdromj>("vrdromj")) {
-        save(romaji, QStringLiteral("wvrdbk62-vrdromj"));
-        romaji->close();
-    }
-    main.item("NANGOU")->trigger();
-    if (auto *lookup = find<verseindex::VRDGOU>("VRDGOU")) {
-        for (const char *name : {"H_KANJI", "H_ROMAJI", "H_EIGO"})
-            lookup->findChild<QAction *>(QString::fromLatin1(name))->setChecked(true);
-        lookup->findChild<QAction *>(QStringLiteral("H_KANJI"))->trigger();
-        lookup->findChild<QAction *>(QStringLiteral("G_JIGAMEN"))->trigger();
-        lookup->findChild<QAction *>(QStringLiteral("H_EIGO"))->trigger();
-        save(lookup, QStringLiteral("wvrdbk62-VRDGOU"));
-        lookup->close();
-    }
-    main.item("YOGO")->trigger();
-    if (auto *search = find<verseindex::VRDYOG>("VRDYOG")) {
-        search->findChild<QAction *>(QStringLiteral("Y_DIR"))->trigger();
-        if (auto *folder = find<QMainWindow>("FILEDIR")) {
-            folder->findChild<QAction *>(QStringLiteral("SANSYO"))->trigger();
-            save(folder, QStringLiteral("wvrdbk62-FILEDIR"));
-            folder->close();
-        }
-        search->findChild<QAction *>(QStringLiteral("K_GEN"))->trigger();
-        auto *box = search->findChild<QLineEdit *>(QStringLiteral("Text1"));
-        box->setText(QStringLiteral("こころざし"));
-        search->yogo_kensaku();
-        search->selectHit(0);
-        save(search, QStringLiteral("wvrdbk62-VRDYOG"));
-        search->close();
-    }
-    main.item("KAMISHIMO")->trigger();
-    if (auto *kana = find<verseindex::VRDKAMI>("VRDKAMI")) {
-        kana->choose(verseindex::Half::Upper, 202);
-        save(kana, QStringLiteral("wvrdbk62-VRDKAMI"));
-        kana->close();
-    }
-    main.item("MANYUARU")->trigger();
-    save(&main, QStringLiteral("wvrdbk62-manual"));
-}
-
-void grabGlossaryProgram()
-{
-    glossaryapp::KORVANMAIN window;
-    save(&window, QStringLiteral("wendik30-title"));
-    window.findChild<QAction *>(QStringLiteral("honbun1"))->trigger();
-    auto *box = window.findChild<QLineEdit *>(QStringLiteral("Text3"));
-    box->setText(QStringLiteral("灯火"));
-    Q_EMIT box->returnPressed();
-    auto *list = window.findChild<QListWidget *>(QStringLiteral("List1"));
-    if (list->count() > 1) {
-        list->setCurrentRow(1);
-        Q_EMIT list->itemClicked(list->item(1));
-    }
-    save(&window, QStringLiteral("wendik30-fulltext"));
-}
-
-template <class W>
-void searchAndShow(W &window, const char *view, const QString &term, const QString &name, const char *list)
-{
-    window.template findChild<QAction *>(QString::fromLatin1(view))->trigger();
-    auto *box = window.template findChild<QLineEdit *>(QStringLiteral("Text1"));
-    box->setText(term);
-    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-    QApplication::sendEvent(box, &enter);
-    auto *hits = window.template findChild<QListWidget *>(QString::fromLatin1(list));
-    if (hits->count() > 0) {
-        hits->setCurrentRow(0);
-        Q_EMIT hits->itemClicked(hits->item(0));
-    }
-    save(&window, name);
-}
-
-void grabBooks()
-{
-    {
-        biography::KORVANMAIN window;
-        save(&window, QStringLiteral("Lumo35-title"));
-        searchAndShow(window, "brelinserch", QStringLiteral("旅立ち"), QStringLiteral("Lumo35-biography"), "List3");
-        searchAndShow(window, "SERCH", QStringLiteral("旅人"), QStringLiteral("Lumo35-anecdotes"), "List1");
-    }
-    {
-        doctrine::KORVANMAIN window;
-        save(&window, QStringLiteral("rimdal22-title"));
-        searchAndShow(window, "brelinserch", QStringLiteral("感謝"), QStringLiteral("rimdal22-search"), "List3");
-    }
-}
-
-void grabDirections()
-{
-    directions::pellor_main window;
-    window.show();
-    save(&window, QStringLiteral("pellor4_2-title"));
-    window.findChild<QAction *>(QStringLiteral("START1"))->trigger();
-    auto *box = window.findChild<QLineEdit *>(QStringLiteral("Text3"));
-    box->setText(QStringLiteral("普請の伺い"));
-    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-    QApplication::sendEvent(box, &enter);
-    auto *hits = window.findChild<QListWidget *>(QStringLiteral("List1"));
-    if (hits->count() > 0)
-        Q_EMIT hits->itemClicked(hits->item(0));
-    save(&window, QStringLiteral("pellor4_2-search"));
-    window.findChild<QAction *>(QStringLiteral("ITIRAN"))->trigger();
-    save(&window, QStringLiteral("pellor4_2-onepage"));
-    window.findChild<QAction *>(QStringLiteral("modoru"))->trigger();
-    window.findChild<QAction *>(QStringLiteral("touroku"))->trigger();
-    window.findChild<QAction *>(QStringLiteral("t_hyojii"))->trigger();
-    save(&window, QStringLiteral("pellor4_2-registered"));
-    auto *files = window.findChild<QListWidget *>(QStringLiteral("File2"));
-    if (files->count() > 0)
-        Q_EMIT files->itemClicked(files->item(0));
-    save(&window, QStringLiteral("pellor4_2-registered-file"));
-    window.findChild<QAction *>(QStringLiteral("DIRCTR1"))->trigger();
-    if (auto *settingsWindow = find<QMainWindow>("FILEDIR")) {
-        save(settingsWindow, QStringLiteral("pellor4_2-settings"));
-        settingsWindow->close();
-    }
-    QFile::remove(QStringLiteral("普請の伺い.pld"));
-}
-
-void grabSongs()
-{
-    songnotes::Program program;
-    songnotes::VRDMAIN main(program);
-    main.showMaximized();
-    save(&main, QStringLiteral("tavlen1_2-VRDMAIN"));
-    songnotes::VRDPAGE viewer(program);
-    viewer.showMaximized();
-    viewer.next();
-    viewer.next();
-    viewer.findChild<QAction *>(QStringLiteral("kaisetsu"))->trigger();
-    save(&viewer, QStringLiteral("tavlen1_2-VRDPAGE"));
-}
 
 } // namespace
 
@@ -256,15 +51,16 @@ int main(int argc, char *argv[])
     common::installFontSubstitutions();
     SilentServices silent;
     common::UiServices::install(&silent);
-    g_outDir = QDir(QString::fromLocal8Bit(argv[2])).absolutePath();
-    QDir().mkpath(g_outDir);
+    const QDir out(QDir(QString::fromLocal8Bit(argv[2])).absolutePath());
+    QDir().mkpath(out.path());
     QDir::setCurrent(QString::fromLocal8Bit(argv[1]));
 
-    grabGlossary();
-    grabVerseIndex();
-    grabGlossaryProgram();
-    grabBooks();
-    grabDirections();
-    grabSongs();
-    return g_ok ? 0 : 1;
+    bool ok = true;
+    scenes::visitAll([&](QWidget *window, const QString &name) {
+        const QString path = out.filePath(name + QStringLiteral(".png"));
+        const bool saved = window->grab().save(path);
+        QTextStream(stdout) << (saved ? "wrote " : "failed ") << path << "\n";
+        ok = ok && saved;
+    });
+    return ok ? 0 : 1;
 }
