@@ -135,9 +135,11 @@ bool KORVANMAIN::prepareFiles()
 
 void KORVANMAIN::placeCaption()
 {
-    const QRect picture = Picture1->geometry();
-    Label1->setGeometry(picture.left(), picture.bottom() + 1 + common::twipsToPixels(200), picture.width(),
-                        common::twipsToPixels(255));
+    common::placeBy(Label1, [this] {
+        const QRect picture = Picture1->geometry();
+        return QRect(picture.left(), picture.bottom() + 1 + common::twipsToPixels(200), picture.width(),
+                     common::twipsToPixels(255));
+    });
     Label1->show();
 }
 

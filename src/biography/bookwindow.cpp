@@ -135,16 +135,17 @@ int BookWindow::hitListHeight(int hits) const
 
 void BookWindow::centrePicture()
 {
-    const QSize outer = outerSize();
     const QSize picture = m_look.picture;
-    common::setGeometryTwips(Picture1, (outer.width() - picture.width()) / 2,
-                             (outer.height() - picture.height()) / 2 - 500, picture.width(), picture.height());
+    common::placeInWindow(Picture1, this, [picture](QSize outer) {
+        return QRect((outer.width() - picture.width()) / 2, (outer.height() - picture.height()) / 2 - 500,
+                     picture.width(), picture.height());
+    });
 }
 
 void BookWindow::showWholeText(const QString &text)
 {
-    const QSize outer = outerSize();
-    common::setGeometryTwips(RichTextBox1, 360, 200, outer.width() - 700, outer.height() - 1220);
+    common::placeInWindow(RichTextBox1, this,
+                          [](QSize outer) { return QRect(360, 200, outer.width() - 700, outer.height() - 1220); });
     RichTextBox1->show();
     RichTextBox1->raise();
     RichTextBox1->clear();
@@ -154,9 +155,11 @@ void BookWindow::showWholeText(const QString &text)
 
 bool BookWindow::showManual()
 {
-    const QSize outer = outerSize();
-    return common::showManual(this, List2, common::dataFilePath(m_look.manualFile),
-                              QRect(360, 200, outer.width() - 700, outer.height() - 1220),
+    const auto place = [this] {
+        const QSize outer = outerSize();
+        return QRect(360, 200, outer.width() - 700, outer.height() - 1220);
+    };
+    return common::showManual(this, List2, common::dataFilePath(m_look.manualFile), place,
                               m_look.manualFile + QStringLiteral("が見つかりません"));
 }
 

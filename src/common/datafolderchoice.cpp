@@ -3,6 +3,7 @@
 #include "common/datafolder.h"
 #include "common/messages.h"
 #include "common/uiservices.h"
+#include "common/usersettings.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -16,7 +17,6 @@ namespace common {
 
 namespace {
 
-const QString kOrganization = QStringLiteral("scripture-suite");
 const QString kFolderKey = QStringLiteral("dataFolder");
 
 bool holdsDataFiles(const QDir &folder, const QStringList &files)
@@ -97,7 +97,7 @@ std::optional<int> enterDataFolder(const QStringList &arguments, const ProgramIn
     }
     if (holdsDataFiles(QDir::current(), program.dataFiles))
         return std::nullopt;
-    QSettings settings(kOrganization, program.name);
+    QSettings settings = userSettings(program.name);
     const QString remembered = settings.value(kFolderKey).toString();
     if (!remembered.isEmpty() && QFileInfo(remembered).isDir() && QDir::setCurrent(remembered))
         return std::nullopt;

@@ -1,5 +1,7 @@
 #include "common/fonts.h"
 
+#include "common/zoom.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QMenu>
@@ -48,14 +50,14 @@ void installFontSubstitutions()
     QFont::insertSubstitutions(kMinchoFamily,
                                {QStringLiteral("IPAMincho"), QStringLiteral("IPA明朝"),
                                 QStringLiteral("Noto Serif CJK JP")});
-    QApplication::setFont(gothicFont(QApplication::font().pointSizeF()));
+    QApplication::setFont(gothicFont(QApplication::font().pointSizeF() / zoomFactor()));
     installMenuFont();
 }
 
 QFont gothicFont(qreal pointSize)
 {
     QFont font(kGothicFamily);
-    font.setPointSizeF(pointSize);
+    font.setPointSizeF(pointSize * zoomFactor());
     font.setStyleHint(QFont::TypeWriter);
     return font;
 }
@@ -63,7 +65,7 @@ QFont gothicFont(qreal pointSize)
 QFont minchoFont(qreal pointSize)
 {
     QFont font(kMinchoFamily);
-    font.setPointSizeF(pointSize);
+    font.setPointSizeF(pointSize * zoomFactor());
     font.setStyleHint(QFont::Serif);
     return font;
 }

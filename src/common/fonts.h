@@ -19,7 +19,7 @@ QFont menuFont();
 void installMenuFont();
 
 // Fonts named explicitly, so that shared ideographs take Japanese forms
-// whatever the locale.
+// whatever the locale; the size is at 100 % and grows with the zoom.
 QFont gothicFont(qreal pointSize = 11);
 QFont minchoFont(qreal pointSize = 11);
 

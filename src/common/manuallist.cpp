@@ -20,10 +20,10 @@ bool loadManual(QListWidget *list, const QString &path)
     return true;
 }
 
-bool showManual(QWidget *parent, QListWidget *list, const QString &path, const QRect &placeTwips,
-                const QString &failure)
+bool showManual(QWidget *parent, QListWidget *list, const QString &path,
+                const std::function<QRect()> &placeTwips, const QString &failure)
 {
-    setGeometryTwips(list, placeTwips.x(), placeTwips.y(), placeTwips.width(), placeTwips.height());
+    placeBy(list, [placeTwips] { return twipsRect(placeTwips()); });
     list->show();
     list->raise();
     list->clear();

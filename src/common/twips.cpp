@@ -1,46 +1,177 @@
 #include "common/twips.h"
 
+#include "common/zoom.h"
+
 #include <QGuiApplication>
 #include <QScreen>
+#include <QVariant>
 #include <QWidget>
+
+#include <cmath>
 
 namespace common {
 
+namespace {
+
+// How a widget was placed, and where that put it: a widget found elsewhere
+// was placed since by other means.
+class Placement final : public QObject
+{
+public:
+    explicit Placement(QWidget *widget)
+        : QObject(widget)
+    {
+        setObjectName(QString::fromLatin1(kName));
+    }
+    static Placement *of(QWidget *widget)
+    {
+        return widget->findChild<Placement *>(QString::fromLatin1(kName), Qt::FindDirectChildrenOnly);
+    }
+    static constexpr char kName[] = "qt_twips_placement";
+
+    std::function<QRect()> where;
+    bool moveOnly = false;
+    QRect applied;
+};
+
+void apply(QWidget *widget, Placement *p)
+{
+    const QRect r = p->where();
+    if (p->moveOnly)
+        widget->move(r.topLeft());
+    else
+        widget->setGeometry(r);
+    p->applied = widget->geometry();
+}
+
+void place(QWidget *widget, std::function<QRect()> where, bool moveOnly)
+{
+    Placement *p = Placement::of(widget);
+    if (!p)
+        p = new Placement(widget);
+    p->where = std::move(where);
+    p->moveOnly = moveOnly;
+    apply(widget, p);
+}
+
+constexpr char kTwipsOuter[] = "_twipsOuter";
+constexpr char kPixelOuter[] = "_pixelOuter";
+
+QSize innerSizeFor(int width, int height)
+{
+    return QSize(twipsToPixels(width) - 2 * kFrameBorderPixels,
+                 twipsToPixels(height) - kCaptionPixels - kFrameBorderPixels);
+}
+
+} // namespace
+
+int twipsToPixels(int twips)
+{
+    if (zoomPercent() == 100) // exactly the platform's rounding
+        return twips >= 0 ? (twips + kTwipsPerPixel / 2) / kTwipsPerPixel
+                          : -((-twips + kTwipsPerPixel / 2) / kTwipsPerPixel);
+    return int(std::lround(double(twips) * zoomPercent() / (100.0 * kTwipsPerPixel)));
+}
+
+int pixelsToTwips(int pixels)
+{
+    if (zoomPercent() == 100)
+        return pixels * kTwipsPerPixel;
+    return int(std::lround(double(pixels) * kTwipsPerPixel * 100.0 / zoomPercent()));
+}
+
+QRect twipsRect(const QRect &twips)
+{
+    return twipsRect(twips.x(), twips.y(), twips.width(), twips.height());
+}
+
 QRect twipsRect(int left, int top, int width, int height)
 {
-    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
-                 twipsToPixels(height));
+    if (zoomPercent() == 100)
+        return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
+    // Edges rounded, not sizes: controls that touch at 100 % touch at every
+    // zoom instead of overlapping by a pixel.
+    const int x = twipsToPixels(left);
+    const int y = twipsToPixels(top);
+    return QRect(x, y, twipsToPixels(left + width) - x, twipsToPixels(top + height) - y);
+}
+
+void placeBy(QWidget *widget, std::function<QRect()> where)
+{
+    place(widget, std::move(where), false);
+}
+
+void placeOnScreen(QWidget *widget, std::function<QRect(QSize)> twips)
+{
+    place(widget, [twips = std::move(twips)] { return twipsRect(twips(screenSizeTwips())); }, false);
+}
+
+void placeInWindow(QWidget *widget, const QWidget *window, std::function<QRect(QSize)> twips)
+{
+    place(widget, [window, twips = std::move(twips)] { return twipsRect(twips(outerSizeTwips(window))); }, false);
 }
 
 void setGeometryTwips(QWidget *widget, int left, int top, int width, int height)
 {
-    widget->setGeometry(twipsRect(left, top, width, height));
+    const QRect twips(left, top, width, height);
+    place(widget, [twips] { return twipsRect(twips); }, false);
+}
+
+void moveTwips(QWidget *widget, int left, int top)
+{
+    place(widget, [left, top] { return QRect(twipsToPixels(left), twipsToPixels(top), 0, 0); }, true);
 }
 
 void setOuterGeometryTwips(QWidget *window, int left, int top, int width, int height)
 {
     window->move(twipsToPixels(left), twipsToPixels(top));
-    window->resize(twipsToPixels(width) - 2 * kFrameBorderPixels,
-                   twipsToPixels(height) - kCaptionPixels - kFrameBorderPixels);
+    window->resize(innerSizeFor(width, height));
+    window->setProperty(kTwipsOuter, QSize(width, height));
+    window->setProperty(kPixelOuter, window->size());
+}
+
+bool isStillPlaced(const QWidget *widget)
+{
+    if (const Placement *p = Placement::of(const_cast<QWidget *>(widget))) {
+        if (p->moveOnly ? widget->pos() == p->applied.topLeft() : widget->geometry() == p->applied)
+            return true;
+    }
+    return widget->property(kTwipsOuter).isValid() && widget->size() == widget->property(kPixelOuter).toSize()
+        && !(widget->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
+}
+
+void placeAgain(QWidget *widget)
+{
+    if (Placement *p = Placement::of(widget))
+        apply(widget, p);
+    const QVariant outer = widget->property(kTwipsOuter);
+    if (outer.isValid() && !(widget->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        const QSize t = outer.toSize();
+        const QSize size = innerSizeFor(t.width(), t.height());
+        if (widget->minimumSize() == widget->maximumSize())
+            widget->setFixedSize(size);
+        else
+            widget->resize(size);
+        widget->setProperty(kPixelOuter, widget->size());
+    }
 }
 
 QSize outerSizeTwips(const QWidget *window)
 {
-    return QSize(window->width() + 2 * kFrameBorderPixels,
-                 window->height() + kCaptionPixels + kFrameBorderPixels)
-        * kTwipsPerPixel;
+    return QSize(pixelsToTwips(window->width() + 2 * kFrameBorderPixels),
+                 pixelsToTwips(window->height() + kCaptionPixels + kFrameBorderPixels));
 }
 
 QSize screenSizeTwips()
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
     const QSize size = screen ? screen->availableGeometry().size() : QSize(1024, 768);
-    return size * kTwipsPerPixel;
+    return QSize(pixelsToTwips(size.width()), pixelsToTwips(size.height()));
 }
 
 QSize sizeTwips(const QWidget *widget)
 {
-    return widget->size() * kTwipsPerPixel;
+    return QSize(pixelsToTwips(widget->width()), pixelsToTwips(widget->height()));
 }
 
 void setMaximized(QWidget *window)

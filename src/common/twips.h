@@ -3,33 +3,51 @@
 #include <QRect>
 #include <QSize>
 
+#include <functional>
+
 class QWidget;
 
 namespace common {
 
 // Positions and sizes come in twips: 1440 to the inch, 15 to a logical pixel
-// at 96 dpi; Qt scales logical pixels on high-density screens.
+// at 96 dpi and 100 % zoom (common/zoom); Qt scales logical pixels on
+// high-density screens.
 constexpr int kTwipsPerPixel = 15;
 
-constexpr int twipsToPixels(int twips)
-{
-    return twips >= 0 ? (twips + kTwipsPerPixel / 2) / kTwipsPerPixel
-                      : -((-twips + kTwipsPerPixel / 2) / kTwipsPerPixel);
-}
+int twipsToPixels(int twips);
+int pixelsToTwips(int pixels);
 
-constexpr int pixelsToTwips(int pixels)
-{
-    return pixels * kTwipsPerPixel;
-}
-
+// Twips to pixels at the present zoom; edges are rounded, so that controls
+// that touch at 100 % never overlap at another zoom.
 QRect twipsRect(int left, int top, int width, int height);
+QRect twipsRect(const QRect &twips);
+
+// Places a widget where `where` says (pixels) now, and again after every zoom
+// change, for as long as nothing else has placed it since. A placement worked
+// out from the screen, the window's size or other controls goes here, so
+// that it is worked out again.
+void placeBy(QWidget *widget, std::function<QRect()> where);
+// A place in twips worked out from the screen's available size in twips.
+void placeOnScreen(QWidget *widget, std::function<QRect(QSize screenTwips)> twips);
+// A place in twips worked out from the outer size of `window` in twips.
+void placeInWindow(QWidget *widget, const QWidget *window, std::function<QRect(QSize outerTwips)> twips);
+// A fixed place in twips.
 void setGeometryTwips(QWidget *widget, int left, int top, int width, int height);
+// Moves a widget whose size comes from elsewhere (its text).
+void moveTwips(QWidget *widget, int left, int top);
+
+// Whether a widget is still where placeBy, setGeometryTwips, moveTwips or
+// setOuterGeometryTwips last put it (nothing else has placed it since).
+bool isStillPlaced(const QWidget *widget);
+// Places the widget again as it was last placed, at the present zoom.
+void placeAgain(QWidget *widget);
 
 // A window's outer size includes its frame. Qt places menus inside the
 // window, so the frame is taken as a fixed border and caption; layouts that
 // work from the outer size then match the area below the menu bar.
 constexpr int kFrameBorderPixels = 4;
 constexpr int kCaptionPixels = 23;
+// The size is remembered as well, and given again at a zoom change.
 void setOuterGeometryTwips(QWidget *window, int left, int top, int width, int height);
 QSize outerSizeTwips(const QWidget *window);
 

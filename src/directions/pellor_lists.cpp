@@ -135,13 +135,14 @@ void pellor_main::onePage()
 {
     if (shownEntries().empty())
         return error(kNotSearched);
-    const QSize screen = common::screenSizeTwips();
-    common::setGeometryTwips(RichTextBox1, 360, 500, screen.width() - 700, screen.height() - 1500);
+    common::placeOnScreen(RichTextBox1, [](QSize screen) {
+        return QRect(360, 500, screen.width() - 700, screen.height() - 1500);
+    });
     applyView(View::OnePage);
     RichTextBox1->raise();
     RichTextBox1->clear();
     Label3->setText(shownName());
-    Label3->move(common::twipsToPixels(360), Label3->y());
+    common::setGeometryTwips(Label3, 360, kLabel3Top, kLabel3Width, kLabel3Height);
     leaveSets();
     const auto file = fileOfShownList();
     const auto lines = file ? common::readTextLines(*file) : std::nullopt;
@@ -175,8 +176,9 @@ void pellor_main::editor()
 {
     if (shownEntries().empty())
         return error(kNotSearched);
-    const QSize screen = common::screenSizeTwips();
-    common::setGeometryTwips(Image1, (screen.width() - 5790) / 2, (screen.height() - 4305) / 2 - 500, 5790, 4305);
+    common::placeOnScreen(Image1, [](QSize screen) {
+        return QRect((screen.width() - 5790) / 2, (screen.height() - 4305) / 2 - 500, 5790, 4305);
+    });
     applyView(View::Editor);
     leaveSets();
     // The editor gets the file as one argument, without a shell between.

@@ -82,11 +82,11 @@ void pellor_main::createControls()
     Label1->setFrameShape(QFrame::Box);
     Label1->setFont(font);
     common::setColors(Label1, QColor(0, 0, 128), QColor(128, 255, 128));
-    Label1->move(common::twipsToPixels(4080), common::twipsToPixels(240));
+    common::moveTwips(Label1, 4080, 240);
     Label3 = named(new QLabel(central), "Label3");
     Label3->setFont(font);
     Label3->setStyleSheet(QStringLiteral("color: rgb(255, 255, 192);"));
-    common::setGeometryTwips(Label3, 6480, 180, 3375, 315);
+    common::setGeometryTwips(Label3, 6480, kLabel3Top, kLabel3Width, kLabel3Height);
     List1 = named(new QListWidget(central), "List1");
     List1->setToolTip(QStringLiteral("クリックすると下段に本文が表示されます"));
     List1->setFont(font);

@@ -50,6 +50,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // Label3 (the name of what is shown) moves left in some views; its size stays.
+    static constexpr int kLabel3Top = 180, kLabel3Width = 3375, kLabel3Height = 315;
     // What the window shows; each view names its controls and commands in viewState().
     enum class View { Title, Search, Set, Manual, Settings, RegisteredList, RegisteredFile, OnePage, Editor };
     enum class Shown { ResultSet, RegisteredFile };

@@ -94,11 +94,12 @@ void pellor_main::leaveSets()
 
 void pellor_main::titleView()
 {
-    const QSize screen = common::screenSizeTwips();
-    const int left = (screen.width() - 5790) / 2;
-    const int top = (screen.height() - 4305) / 2 - 500;
-    common::setGeometryTwips(Image1, left, top, 5790, 4305);
-    common::setGeometryTwips(Label4, left, top + 4305 + 100, 5790, 300);
+    common::placeOnScreen(Image1, [](QSize screen) {
+        return QRect((screen.width() - 5790) / 2, (screen.height() - 4305) / 2 - 500, 5790, 4305);
+    });
+    common::placeOnScreen(Label4, [](QSize screen) {
+        return QRect((screen.width() - 5790) / 2, (screen.height() - 4305) / 2 - 500 + 4305 + 100, 5790, 300);
+    });
     applyView(View::Title);
     Label3->clear();
     leaveSets();
@@ -154,15 +155,16 @@ void pellor_main::hyoji()
     m_shown = Shown::ResultSet;
     m_clicked = -1;
 
-    const QSize screen = common::screenSizeTwips();
     if (count < 4) {
         m_splitter->placeUpper(1100);
     } else if (count <= 10) {
         // Measured from the window's height in this band.
-        const int window = common::outerSizeTwips(this).height();
-        m_splitter->placeUpper(count <= 7 ? 2100 : 3200, 1100 + screen.height() - window);
+        const int height = count <= 7 ? 2100 : 3200;
+        m_splitter->placeUpper([height](QSize) { return height; }, [this](QSize screen) {
+            return 1100 + screen.height() - common::outerSizeTwips(this).height();
+        });
     } else {
-        m_splitter->placeUpper((screen.height() - 700) / 2);
+        m_splitter->placeUpper([](QSize screen) { return (screen.height() - 700) / 2; });
     }
     List1->clear();
     Text1->clear();
@@ -240,9 +242,11 @@ void pellor_main::manualView()
 {
     applyView(View::Manual);
     leaveSets();
-    const QSize screen = common::screenSizeTwips();
-    if (common::showManual(this, List2, common::dataFilePath(kManual, m_startDir),
-                           QRect(360, 270, screen.width() - 700, screen.height() - 1220),
+    const auto place = [] {
+        const QSize screen = common::screenSizeTwips();
+        return QRect(360, 270, screen.width() - 700, screen.height() - 1220);
+    };
+    if (common::showManual(this, List2, common::dataFilePath(kManual, m_startDir), place,
                            QStringLiteral("pellor4_2.txt　がありません")))
         SETUMEI->setEnabled(false);
 }
@@ -265,9 +269,10 @@ void pellor_main::registeredListView()
 {
     File2->clear();
     File2->addItems(m_startDir.entryList({QStringLiteral("*.pld")}, QDir::Files, QDir::Name));
-    const QSize screen = common::screenSizeTwips();
-    const int width = 4500, height = 4000;
-    common::setGeometryTwips(File2, (screen.width() - width) / 2, (screen.height() - height) / 2 - 500, width, height);
+    common::placeOnScreen(File2, [](QSize screen) {
+        const int width = 4500, height = 4000;
+        return QRect((screen.width() - width) / 2, (screen.height() - height) / 2 - 500, width, height);
+    });
     applyView(View::RegisteredList);
     leaveSets();
 }
@@ -302,7 +307,7 @@ void pellor_main::touroku_hyoji(int row)
     Label1->setText(QStringLiteral(" %1件").arg(m_registered.size()));
     Label1->adjustSize();
     Label3->setText(m_registeredName);
-    Label3->move(common::twipsToPixels(400), Label3->y());
+    common::setGeometryTwips(Label3, 400, kLabel3Top, kLabel3Width, kLabel3Height);
     Label3->show();
     for (const Entry &e : m_registered)
         List1->addItem(e.listLine());

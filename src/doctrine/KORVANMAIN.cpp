@@ -87,12 +87,13 @@ KORVANMAIN::KORVANMAIN(QWidget *parent)
         return;
     }
     centrePicture();
-    const QSize outer = outerSize();
-    const QRect picture = Picture1->geometry();
-    Label1->adjustSize();
-    Label1->resize(Label1->width() + 20, common::twipsToPixels(255));
-    Label1->move((common::twipsToPixels(outer.width()) - Label1->width()) / 2,
-                 picture.bottom() + 1 + common::twipsToPixels(200));
+    common::placeBy(Label1, [this] {
+        const QSize outer = outerSize();
+        const QRect picture = Picture1->geometry();
+        const int width = Label1->sizeHint().width() + 20;
+        return QRect((common::twipsToPixels(outer.width()) - width) / 2, picture.bottom() + 1 + common::twipsToPixels(200),
+                     width, common::twipsToPixels(255));
+    });
     common::hideAll({Image1, Image2, Picture2, RichTextBox1, List2, List3, Text1, Label2, Command1});
     common::applyCommands({.disable = {CUTTO}});
     m_started = true;

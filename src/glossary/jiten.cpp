@@ -52,7 +52,7 @@ jiten::jiten(const JitenConfig &config, GlossaryState &state, const QString &glo
     List2 = panes.List2;
     Label2 = panes.Label2;
     Label2->setFont(common::gothicFont(9.75));
-    Label2->move(common::twipsToPixels(8520), common::twipsToPixels(240));
+    common::moveTwips(Label2, 8520, 240);
     Image2 = panes.Image2;
     Picture2 = panes.Picture2;
     Image1 = panes.Image1;

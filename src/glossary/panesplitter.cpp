@@ -38,27 +38,50 @@ int PaneSplitter::defaultHeight() const
     return m_params.defaultHeight(referenceSize().height());
 }
 
+// Widths and the lower pane's height follow the reference size, also when
+// the zoom changes it.
 void PaneSplitter::placeStrip(QWidget *strip, int top)
 {
-    common::setGeometryTwips(strip, kLeft, top, referenceSize().width() - 700, kGap);
+    common::placeBy(strip, [this, top] { return common::twipsRect(kLeft, top, referenceSize().width() - 700, kGap); });
 }
 
 void PaneSplitter::placeUpper(int height, std::optional<int> bottomMargin)
 {
-    const QSize ref = referenceSize();
+    const int margin = bottomMargin.value_or(m_params.bottomMargin);
+    placeUpper([height](QSize) { return height; }, [margin](QSize) { return margin; });
+}
+
+void PaneSplitter::placeUpper(Length height, Length bottomMargin)
+{
+    if (!bottomMargin)
+        bottomMargin = [margin = m_params.bottomMargin](QSize) { return margin; };
     m_upperHeight = height;
-    common::setGeometryTwips(m_upper, kLeft, kTop, ref.width() - 700, height);
-    const int lowerTop = kTop + height + kGap;
-    common::setGeometryTwips(m_lower, kLeft, lowerTop, ref.width() - 700,
-                             ref.height() - lowerTop - bottomMargin.value_or(m_params.bottomMargin));
-    placeStrip(m_handle, kTop + height);
-    placeStrip(m_bar, kTop + height);
+    common::placeBy(m_upper, [this, height] {
+        const QSize ref = referenceSize();
+        return common::twipsRect(kLeft, kTop, ref.width() - 700, height(ref));
+    });
+    common::placeBy(m_lower, [this, height, bottomMargin] {
+        const QSize ref = referenceSize();
+        const int lowerTop = kTop + height(ref) + kGap;
+        return common::twipsRect(kLeft, lowerTop, ref.width() - 700, ref.height() - lowerTop - bottomMargin(ref));
+    });
+    for (QWidget *strip : {m_handle.data(), m_bar.data()}) {
+        common::placeBy(strip, [this, height] {
+            const QSize ref = referenceSize();
+            return common::twipsRect(kLeft, kTop + height(ref), ref.width() - 700, kGap);
+        });
+    }
+}
+
+void PaneSplitter::reset()
+{
+    placeUpper([this](QSize ref) { return m_params.defaultHeight(ref.height()); });
 }
 
 void PaneSplitter::press()
 {
     m_dragging = true;
-    m_barTop = kTop + m_upperHeight;
+    m_barTop = kTop + upperHeight();
     m_bar->show();
 }
 
@@ -67,7 +90,7 @@ void PaneSplitter::move(int y)
     if (!m_dragging)
         return;
     m_bar->raise();
-    m_barTop = kTop + m_upperHeight + y;
+    m_barTop = kTop + upperHeight() + y;
     placeStrip(m_bar, m_barTop);
 }
 

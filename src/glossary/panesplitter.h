@@ -37,8 +37,13 @@ public:
     // Gives the upper pane `height` and places handle, bar and lower pane under
     // it; the lower pane ends `bottomMargin` above H (the splitter's M by default).
     void placeUpper(int height, std::optional<int> bottomMargin = std::nullopt);
-    void reset() { placeUpper(defaultHeight()); }
-    int upperHeight() const { return m_upperHeight; }
+    // The same, with lengths worked out from the reference size (W, H in
+    // twips), again whenever the zoom changes that size.
+    using Length = std::function<int(QSize reference)>;
+    void placeUpper(Length height, Length bottomMargin = {});
+    // The default split, worked out again when the zoom changes.
+    void reset();
+    int upperHeight() const { return m_upperHeight(referenceSize()); }
 
     bool isDragging() const { return m_dragging; }
     int barTop() const { return m_barTop; }
@@ -60,7 +65,7 @@ private:
 
     QPointer<QWidget> m_window, m_upper, m_lower, m_handle, m_bar;
     Params m_params;
-    int m_upperHeight = 0;
+    Length m_upperHeight = [](QSize) { return 0; };
     bool m_dragging = false;
     int m_barTop = 0;
 };

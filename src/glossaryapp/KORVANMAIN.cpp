@@ -88,7 +88,7 @@ void KORVANMAIN::createControls()
     List2 = panes.List2;
     Label2 = panes.Label2;
     Label2->setFont(common::gothicFont(12));
-    Label2->move(common::twipsToPixels(7680), common::twipsToPixels(360));
+    common::moveTwips(Label2, 7680, 360);
     Image2 = panes.Image2;
     Picture2 = panes.Picture2;
     Image1 = panes.Image1;
@@ -161,10 +161,12 @@ void KORVANMAIN::startUp()
         common::ui().endProgram();
         return;
     }
-    const QSize outer = common::outerSizeTwips(this);
-    common::setGeometryTwips(Picture1, (outer.width() - 6255) / 2, (outer.height() - 3375) / 2 - 500, 6255, 3375);
-    common::setGeometryTwips(Label1, (outer.width() - 8655) / 2, (outer.height() - 3375) / 2 - 500 + 3375 + 200,
-                             8655, 240);
+    common::placeInWindow(Picture1, this, [](QSize outer) {
+        return QRect((outer.width() - 6255) / 2, (outer.height() - 3375) / 2 - 500, 6255, 3375);
+    });
+    common::placeInWindow(Label1, this, [](QSize outer) {
+        return QRect((outer.width() - 8655) / 2, (outer.height() - 3375) / 2 - 500 + 3375 + 200, 8655, 240);
+    });
     // A label lies under the boxes and lists, as on the original platform.
     Label1->lower();
     common::hideAll({Image1, Image2, Picture2, List1, List2, List3, Label2, Text1, Text2, Text3, Text4});
@@ -259,9 +261,11 @@ void KORVANMAIN::toggleManual()
     m_manualShown = true;
     common::hideAll({Picture1, Picture2, Image1, Image2, Text1, Text2, Text3, Text4, List1, List2, Label2});
     return1->setEnabled(false);
-    const QSize outer = common::outerSizeTwips(this);
-    common::showManual(this, List3, common::dataFilePath(kManualFile),
-                       QRect(360, 200, outer.width() - 700, outer.height() - 1220),
+    const auto place = [this] {
+        const QSize outer = common::outerSizeTwips(this);
+        return QRect(360, 200, outer.width() - 700, outer.height() - 1220);
+    };
+    common::showManual(this, List3, common::dataFilePath(kManualFile), place,
                        QStringLiteral("wendik30.TXTが見つかりません"));
 }
 

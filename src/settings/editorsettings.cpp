@@ -2,6 +2,7 @@
 
 #include "common/cp932.h"
 #include "common/textfile.h"
+#include "common/usersettings.h"
 
 #include <QFileInfo>
 #include <QSettings>
@@ -18,7 +19,6 @@ QString unquoted(QString field)
 }
 
 // Per user, outside the data folder.
-const QString kOrganization = QStringLiteral("scripture-suite");
 const QString kProgram = QStringLiteral("pellor4_2");
 
 const QString kAccepted = QStringLiteral("editors/accepted");
@@ -81,7 +81,7 @@ bool isRunnableEditor(const QString &path)
 
 EditorTrust editorTrust(const QString &editorPath)
 {
-    const QSettings s(kOrganization, kProgram);
+    const QSettings s = common::userSettings(kProgram);
     if (s.value(kAccepted).toStringList().contains(editorPath))
         return EditorTrust::Accepted;
     if (s.value(kRefused).toStringList().contains(editorPath))
@@ -91,7 +91,7 @@ EditorTrust editorTrust(const QString &editorPath)
 
 void setEditorTrust(const QString &editorPath, bool accepted)
 {
-    QSettings s(kOrganization, kProgram);
+    QSettings s = common::userSettings(kProgram);
     QStringList yes = s.value(kAccepted).toStringList();
     QStringList no = s.value(kRefused).toStringList();
     yes.removeAll(editorPath);

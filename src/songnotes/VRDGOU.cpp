@@ -71,8 +71,9 @@ VRDGOU::VRDGOU(Program &program, QAction *mainItem, QWidget *parent)
     // Load.
     if (m_mainItem)
         m_mainItem->setEnabled(false);
-    const QSize screen = common::screenSizeTwips();
-    common::setGeometryTwips(Text1, 240, 1200, screen.width() - 350, screen.height() - 2500);
+    common::placeOnScreen(Text1, [](QSize screen) {
+        return QRect(240, 1200, screen.width() - 350, screen.height() - 2500);
+    });
     Text1->clear();
 }
 

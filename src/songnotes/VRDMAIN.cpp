@@ -79,10 +79,12 @@ VRDMAIN::VRDMAIN(Program &program, QWidget *parent)
         common::ui().endProgram();
         return;
     }
-    const QSize screen = common::screenSizeTwips();
-    const int left = (screen.width() - 6015) / 2, top = (screen.height() - 4575) / 2;
-    common::setGeometryTwips(Picture1, left, top, 6015, 4575);
-    common::setGeometryTwips(Label1, (screen.width() - 6255) / 2, top + 4575 + 200, 6255, 255);
+    common::placeOnScreen(Picture1, [](QSize screen) {
+        return QRect((screen.width() - 6015) / 2, (screen.height() - 4575) / 2, 6015, 4575);
+    });
+    common::placeOnScreen(Label1, [](QSize screen) {
+        return QRect((screen.width() - 6255) / 2, (screen.height() - 4575) / 2 + 4575 + 200, 6255, 255);
+    });
     List2->hide();
     m_started = true;
 }
@@ -101,9 +103,11 @@ void VRDMAIN::toggleManual()
         return;
     }
     Picture1->hide();
-    const QSize screen = common::screenSizeTwips();
-    if (!common::showManual(this, List2, common::dataFilePath(QStringLiteral("tavlen1_2.txt")),
-                            QRect(360, 200, screen.width() - 700, screen.height() - 1220),
+    const auto place = [] {
+        const QSize screen = common::screenSizeTwips();
+        return QRect(360, 200, screen.width() - 700, screen.height() - 1220);
+    };
+    if (!common::showManual(this, List2, common::dataFilePath(QStringLiteral("tavlen1_2.txt")), place,
                             QStringLiteral("tavlen1_2.txt が見つかりません")))
         return;
     m_manualShown = true;

@@ -76,10 +76,10 @@ VRDPAGE::VRDPAGE(Program &program, QWidget *parent)
     connect(common::addCommand(bar, "END_P", QStringLiteral("終了(&Q)")), &QAction::triggered, this, &QWidget::close);
 
     // Load.
-    const QSize screen = common::screenSizeTwips();
-    const int left = (screen.width() - 10455) / 2;
-    common::setGeometryTwips(Picture1, left, 360, 10455, 6975);
-    common::setGeometryTwips(Text1, left, 360 + 6975, 10455, screen.height() - 6975 - 1700);
+    common::placeOnScreen(Picture1, [](QSize screen) { return QRect((screen.width() - 10455) / 2, 360, 10455, 6975); });
+    common::placeOnScreen(Text1, [](QSize screen) {
+        return QRect((screen.width() - 10455) / 2, 360 + 6975, 10455, screen.height() - 6975 - 1700);
+    });
     Text1->hide();
     showPlace(0);
 }

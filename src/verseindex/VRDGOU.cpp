@@ -123,10 +123,10 @@ void VRDGOU::load()
     m_currentSerial = 0;
     m_renderings = Renderings();
     G_CLIP->setEnabled(false);
-    const QSize screen = common::screenSizeTwips();
-    const int width = screen.width() - 350;
-    common::setGeometryTwips(Text1, 120, 720, width, 3255);
-    common::setGeometryTwips(Text2, 120, 4080, width, screen.height() - 3255 - 2300);
+    common::placeOnScreen(Text1, [](QSize screen) { return QRect(120, 720, screen.width() - 350, 3255); });
+    common::placeOnScreen(Text2, [](QSize screen) {
+        return QRect(120, 4080, screen.width() - 350, screen.height() - 3255 - 2300);
+    });
     Text1->clear();
     Text2->clear();
     Text3->clear();

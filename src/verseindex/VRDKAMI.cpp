@@ -57,8 +57,9 @@ VRDKAMI::VRDKAMI(Program &program, QAction *mainItem, QWidget *parent)
         m_mainItem->setEnabled(false);
     m_start = m_requestedHalf = m_builtHalf = 0;
     m_program.module.set_verse_serial();
-    const QSize screen = common::screenSizeTwips();
-    common::setGeometryTwips(List1, 240, 240, screen.width() - 500, screen.height() - 1700);
+    common::placeOnScreen(List1, [](QSize screen) {
+        return QRect(240, 240, screen.width() - 500, screen.height() - 1700);
+    });
 }
 
 VRDKAMI::~VRDKAMI()

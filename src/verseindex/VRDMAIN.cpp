@@ -77,9 +77,13 @@ VRDMAIN::VRDMAIN(Program &program, QWidget *parent)
     m_program.module.set_kanji_numerals();
     m_program.module.load_kaisetu(common::dataFilePath(kCommentaryFile));
     m_program.module.read_export_folder();
-    const QSize screen = common::screenSizeTwips();
-    common::setGeometryTwips(Picture1, (screen.width() - 7455) / 2, (screen.height() - 5775) / 2, 7455, 5775);
-    Label1->move((Picture1->width() - Label1->width()) / 2, Picture1->height() - Label1->height() - 40);
+    common::placeOnScreen(Picture1, [](QSize screen) {
+        return QRect((screen.width() - 7455) / 2, (screen.height() - 5775) / 2, 7455, 5775);
+    });
+    common::placeBy(Label1, [this, Label1] {
+        return QRect(QPoint((Picture1->width() - Label1->width()) / 2, Picture1->height() - Label1->height() - 40),
+                     Label1->size());
+    });
     List2->hide();
 }
 
@@ -97,9 +101,11 @@ void VRDMAIN::toggleManual()
         return;
     }
     Picture1->hide();
-    const QSize screen = common::screenSizeTwips();
-    if (!common::showManual(this, List2, common::dataFilePath(kManualFile),
-                            QRect(360, 200, screen.width() - 700, screen.height() - 1220),
+    const auto place = [] {
+        const QSize screen = common::screenSizeTwips();
+        return QRect(360, 200, screen.width() - 700, screen.height() - 1220);
+    };
+    if (!common::showManual(this, List2, common::dataFilePath(kManualFile), place,
                             QStringLiteral("vrdbk62.TXTが見つかりません")))
         return;
     m_manualShown = true;

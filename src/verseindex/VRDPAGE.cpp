@@ -102,9 +102,10 @@ VRDPAGE::VRDPAGE(Program &program, QAction *mainItem, QWidget *parent)
     add("END_P", QStringLiteral("終了(&Q)"), &QWidget::close);
 
     // Load, in this order.
-    const QSize screen = common::screenSizeTwips();
-    common::setGeometryTwips(Picture1, (screen.width() - 9855) / 2, 360, 9855, 7215);
-    common::setGeometryTwips(Text1, 500, 360 + 7215, screen.width() - 500, screen.height() - 7215 - 1700);
+    common::placeOnScreen(Picture1, [](QSize screen) { return QRect((screen.width() - 9855) / 2, 360, 9855, 7215); });
+    common::placeOnScreen(Text1, [](QSize screen) {
+        return QRect(500, 360 + 7215, screen.width() - 500, screen.height() - 7215 - 1700);
+    });
     m_program.module.set_kanji_numerals();
     m_selectedBan = 0;
     m_currentPage = 2;

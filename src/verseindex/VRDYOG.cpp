@@ -148,9 +148,10 @@ void VRDYOG::createMenus()
 
 void VRDYOG::load()
 {
-    const QSize screen = common::screenSizeTwips();
-    common::setGeometryTwips(Text2, 120, 600, screen.width() - 500, 975);
-    common::setGeometryTwips(List1, 120, 1680, screen.width() - 500, screen.height() - 3100);
+    common::placeOnScreen(Text2, [](QSize screen) { return QRect(120, 600, screen.width() - 500, 975); });
+    common::placeOnScreen(List1, [](QSize screen) {
+        return QRect(120, 1680, screen.width() - 500, screen.height() - 3100);
+    });
     if (m_mainItem)
         m_mainItem->setEnabled(false);
     m_display = Rendering::Kana;

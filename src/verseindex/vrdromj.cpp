@@ -81,9 +81,9 @@ vrdromj::vrdromj(Program &program, QAction *mainItem, QWidget *parent)
     add("R_JIKOU", QStringLiteral("次項(&J)"), &vrdromj::nextSpread);
     add("R_END", QStringLiteral("終了(&Q)"), &QWidget::close);
 
-    const QSize screen = common::screenSizeTwips();
-    common::setGeometryTwips(Picture3, (screen.width() - 12855) / 2, (screen.height() - 7575) / 2,
-                             12855, 7575);
+    common::placeOnScreen(Picture3, [](QSize screen) {
+        return QRect((screen.width() - 12855) / 2, (screen.height() - 7575) / 2, 12855, 7575);
+    });
     m_program.module.set_roman_numerals();
     m_currentPage = 2;
     page_hyoji();

@@ -4,6 +4,7 @@
 #include "scenes/scenes.h"
 
 #include "common/fonts.h"
+#include "common/zoom.h"
 #include "support/demofolder.h"
 #include "support/fakeuiservices.h"
 
@@ -90,11 +91,79 @@ QString text(const Dump &dump)
 
 using Walk = QList<QPair<QString, Dump>>;
 
-Walk walk()
+Walk walk(const std::function<void(QWidget *, const QString &)> &also = {})
 {
     Walk result;
-    scenes::visitAll([&](QWidget *window, const QString &name) { result.append({name, dumpWindow(window)}); });
+    scenes::visitAll([&](QWidget *window, const QString &name) {
+        result.append({name, dumpWindow(window)});
+        if (also)
+            also(window, name);
+    });
     return result;
+}
+
+bool near(const QRect &a, const QRect &b)
+{
+    return qAbs(a.left() - b.left()) <= 1 && qAbs(a.top() - b.top()) <= 1 && qAbs(a.right() - b.right()) <= 1
+        && qAbs(a.bottom() - b.bottom()) <= 1;
+}
+
+// The widgets of `actual` that differ from `expected` (edges one pixel apart
+// are the same: a length worked out from the window's size in twips may round
+// either way), each with what was expected.
+QString differences(const Dump &actual, const Dump &expected)
+{
+    QString out;
+    for (qsizetype i = 0; i < qMax(actual.size(), expected.size()); ++i) {
+        const Record a = actual.value(i), e = expected.value(i);
+        if (a.path != e.path || a.visible != e.visible || !qFuzzyCompare(a.points, e.points)
+            || !near(a.geometry, e.geometry))
+            out += QStringLiteral("  %1    expected %2").arg(text(Dump{a}), text(Dump{e}));
+    }
+    return out;
+}
+
+bool inside(const Record &r, const QHash<QString, Record> &byPath)
+{
+    const auto parent = byPath.constFind(r.parent);
+    return parent == byPath.cend() || QRect(QPoint(), parent->geometry.size()).contains(r.geometry);
+}
+
+// What a zoomed window does worse than the same window at 100 %: a control
+// that leaves its parent, covers a sibling, or keeps its font size.
+QStringList worseThan(const Dump &zoomed, const Dump &at100, int percent)
+{
+    QStringList problems;
+    if (zoomed.size() != at100.size())
+        return {QStringLiteral("%1 widgets instead of %2").arg(zoomed.size()).arg(at100.size())};
+    QHash<QString, Record> zoomedByPath, byPath100;
+    for (const Record &r : zoomed)
+        zoomedByPath.insert(r.path, r);
+    for (const Record &r : at100)
+        byPath100.insert(r.path, r);
+    for (qsizetype i = 0; i < zoomed.size(); ++i) {
+        const Record &z = zoomed[i];
+        const Record &h = at100[i];
+        if (z.path != h.path)
+            return {QStringLiteral("%1 where %2 was").arg(z.path, h.path)};
+        if (!z.visible || !h.visible)
+            continue;
+        if (inside(h, byPath100) && !inside(z, zoomedByPath))
+            problems << QStringLiteral("%1 leaves its parent").arg(z.path);
+        if (!h.geometry.isEmpty() && z.geometry.isEmpty())
+            problems << QStringLiteral("%1 has no room left").arg(z.path);
+        if (qAbs(z.points - h.points * percent / 100.0) > 0.01)
+            problems << QStringLiteral("%1: %2 pt, not %3 pt").arg(z.path).arg(z.points).arg(h.points * percent / 100.0);
+        for (qsizetype j = i + 1; j < zoomed.size(); ++j) {
+            const Record &z2 = zoomed[j];
+            const Record &h2 = at100[j];
+            if (z2.parent != z.parent || !z2.visible || !h2.visible)
+                continue;
+            if (z.geometry.intersects(z2.geometry) && !h.geometry.intersects(h2.geometry))
+                problems << QStringLiteral("%1 covers %2").arg(z.path, z2.path);
+        }
+    }
+    return problems;
 }
 
 QString text(const Walk &walk)
@@ -115,12 +184,29 @@ private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase();
     void hundredAsBefore();
+    void zoomed_data();
+    void zoomed();
+    void liveChange_data();
+    void liveChange();
 
 private:
+    const Walk &freshAt(int percent);
+
     std::unique_ptr<testsupport::DemoFolder> m_folder;
     std::unique_ptr<testsupport::FakeUiServices> m_ui;
     Walk m_at100;
+    QHash<int, Walk> m_fresh;
 };
+
+const Walk &tst_Zoom::freshAt(int percent)
+{
+    if (!m_fresh.contains(percent)) {
+        common::setZoomPercent(percent);
+        m_fresh.insert(percent, walk());
+        common::setZoomPercent(100);
+    }
+    return m_fresh[percent];
+}
 
 void tst_Zoom::initTestCase()
 {
@@ -154,6 +240,65 @@ void tst_Zoom::hundredAsBefore()
     for (qsizetype i = 0; i < qMin(expected.size(), actual.size()); ++i)
         QCOMPARE(actual[i], expected[i]);
     QCOMPARE(actual.size(), expected.size());
+}
+
+void tst_Zoom::zoomed_data()
+{
+    QTest::addColumn<int>("percent");
+    for (int step : common::kZoomSteps) {
+        if (step != 100)
+            QTest::addRow("%d %%", step) << step;
+    }
+}
+
+void tst_Zoom::zoomed()
+{
+    QFETCH(int, percent);
+    const Walk &fresh = freshAt(percent);
+    QCOMPARE(fresh.size(), m_at100.size());
+    QStringList problems;
+    for (qsizetype i = 0; i < fresh.size(); ++i) {
+        for (const QString &p : worseThan(fresh[i].second, m_at100[i].second, percent))
+            problems << fresh[i].first + QStringLiteral(": ") + p;
+    }
+    for (const QString &problem : problems)
+        qInfo().noquote() << problem;
+    QVERIFY2(problems.isEmpty(), "see the lines above");
+}
+
+void tst_Zoom::liveChange_data()
+{
+    zoomed_data();
+}
+
+// Every window, in every state of the walk, zoomed while it is open looks as
+// it would have looked opened at that zoom, and back at 100 % as it was.
+void tst_Zoom::liveChange()
+{
+    QFETCH(int, percent);
+    const Walk &fresh = freshAt(percent);
+    QStringList problems;
+    qsizetype index = 0;
+    walk([&](QWidget *window, const QString &name) {
+        const Dump before = dumpWindow(window);
+        if (!common::changeZoom(percent)) {
+            problems << name + QStringLiteral(": refused");
+            return;
+        }
+        QApplication::processEvents();
+        const Dump zoomed = dumpWindow(window);
+        common::changeZoom(100);
+        QApplication::processEvents();
+        const Dump after = dumpWindow(window);
+        if (const QString d = differences(zoomed, fresh.value(index).second); !d.isEmpty())
+            problems << name + QStringLiteral(" zoomed, against opened zoomed:\n") + d;
+        if (text(after) != text(before))
+            problems << name + QStringLiteral(" back at 100 %:\n") + differences(after, before);
+        ++index;
+    });
+    for (const QString &problem : problems)
+        qInfo().noquote() << problem;
+    QVERIFY2(problems.isEmpty(), "see the lines above");
 }
 
 // The windows are laid out on a screen of 3840 x 2160, where 200 % is what a

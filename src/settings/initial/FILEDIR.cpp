@@ -39,7 +39,7 @@ QLabel *label(QWidget *parent, const char *name, const QString &text, int left, 
     if (width > 0)
         common::setGeometryTwips(l, left, top, width, height);
     else
-        l->move(common::twipsToPixels(left), common::twipsToPixels(top));
+        common::moveTwips(l, left, top);
     return l;
 }
 } // namespace

@@ -1,0 +1,276 @@
+#include "common/zoom.h"
+
+#include "common/twips.h"
+#include "common/uiservices.h"
+#include "common/usersettings.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QPointer>
+#include <QSet>
+#include <QScreen>
+#include <QWheelEvent>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace common {
+
+namespace {
+
+constexpr char kZoomKey[] = "zoom";
+
+int g_percent = 100;
+QSize g_extentTwips; // the program's largest layout; invalid: no limit
+QString g_program;
+
+struct Placement
+{
+    QPointer<QObject> context;
+    std::function<void()> place;
+};
+std::vector<Placement> &placements()
+{
+    static std::vector<Placement> list;
+    return list;
+}
+
+qreal scaledPoints(qreal points, int from, int to)
+{
+    return std::round(points * to / from * 1e6) / 1e6;
+}
+
+void scaleApplicationFont(int from, int to)
+{
+    QFont font = QApplication::font();
+    if (font.pointSizeF() > 0) {
+        font.setPointSizeF(scaledPoints(font.pointSizeF(), from, to));
+        QApplication::setFont(font);
+    }
+}
+
+int stepNear(int percent)
+{
+    int best = kZoomSteps[0];
+    for (int step : kZoomSteps) {
+        if (step <= percent)
+            best = step;
+    }
+    return best;
+}
+
+int largestStep()
+{
+    return g_extentTwips.isValid() ? largestZoomFor(g_extentTwips) : kZoomSteps[std::size(kZoomSteps) - 1];
+}
+
+void remember(int percent)
+{
+    if (!g_program.isEmpty())
+        userSettings(g_program).setValue(kZoomKey, percent);
+}
+
+// Ctrl++ (Ctrl+= without Shift, Ctrl+; on a Japanese keyboard), Ctrl+−,
+// Ctrl+0 and Ctrl+wheel, in whichever window has the focus.
+class ZoomKeys final : public QObject
+{
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress)
+            return key(static_cast<QKeyEvent *>(event));
+        if (event->type() == QEvent::Wheel && watched->isWidgetType())
+            return wheel(static_cast<QWheelEvent *>(event));
+        return false;
+    }
+
+private:
+    bool key(const QKeyEvent *event)
+    {
+        const Qt::KeyboardModifiers mods = event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+        if (mods != Qt::ControlModifier)
+            return false;
+        switch (event->key()) {
+        case Qt::Key_Plus:
+        case Qt::Key_Equal:
+        case Qt::Key_Semicolon:
+            step(+1);
+            return true;
+        case Qt::Key_Minus:
+            step(-1);
+            return true;
+        case Qt::Key_0:
+            choose(100);
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    bool wheel(const QWheelEvent *event)
+    {
+        if ((event->modifiers() & ~Qt::ShiftModifier) != Qt::ControlModifier)
+            return false;
+        // A notch is 120; finer wheels add up to one.
+        m_wheel += event->angleDelta().y();
+        while (m_wheel >= 120) {
+            m_wheel -= 120;
+            step(+1);
+        }
+        while (m_wheel <= -120) {
+            m_wheel += 120;
+            step(-1);
+        }
+        return true;
+    }
+
+    static void step(int direction)
+    {
+        const auto *at = std::find(std::begin(kZoomSteps), std::end(kZoomSteps), stepNear(g_percent));
+        const auto *next = at + direction;
+        if (next < std::begin(kZoomSteps) || next >= std::end(kZoomSteps)) {
+            ui().beep();
+            return;
+        }
+        choose(*next);
+    }
+
+    static void choose(int percent)
+    {
+        if (percent == g_percent)
+            return;
+        if (!changeZoom(percent)) {
+            ui().beep();
+            return;
+        }
+        remember(percent);
+    }
+
+    int m_wheel = 0;
+};
+
+} // namespace
+
+int zoomPercent()
+{
+    return g_percent;
+}
+
+qreal zoomFactor()
+{
+    return g_percent / 100.0;
+}
+
+void setZoomPercent(int percent)
+{
+    percent = std::clamp(percent, kZoomSteps[0], kZoomSteps[std::size(kZoomSteps) - 1]);
+    if (percent == g_percent)
+        return;
+    const int from = g_percent;
+    g_percent = percent;
+    if (qobject_cast<QApplication *>(QCoreApplication::instance()))
+        scaleApplicationFont(from, percent);
+}
+
+int largestZoomFor(QSize extentTwips)
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return 100;
+    const QSize available = screen->availableGeometry().size();
+    int best = kZoomSteps[0];
+    for (int step : kZoomSteps) {
+        const double width = double(extentTwips.width()) * step / (100.0 * kTwipsPerPixel);
+        const double height = double(extentTwips.height()) * step / (100.0 * kTwipsPerPixel);
+        if (width <= available.width() && height <= available.height())
+            best = step;
+    }
+    return best;
+}
+
+bool changeZoom(int percent)
+{
+    if (percent < kZoomSteps[0] || percent > largestStep())
+        return false;
+    const int from = g_percent;
+    if (percent == from)
+        return true;
+    setZoomPercent(percent);
+
+    // Parents before children: a font set on a parent reaches the children
+    // that take it over, and a child that kept its old size (a style sheet
+    // holds on to it) is given its own.
+    QWidgetList widgets;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        widgets << top;
+        widgets << top->findChildren<QWidget *>();
+    }
+    QWidgetList toPlace;
+    for (QWidget *w : widgets) {
+        if (isStillPlaced(w))
+            toPlace << w;
+    }
+    QHash<QWidget *, qreal> points;
+    QSet<QWidget *> fitted; // sized to their text: sized again
+    for (QWidget *w : widgets) {
+        points.insert(w, w->font().pointSizeF());
+        if (qobject_cast<QLabel *>(w) && w->size() == w->sizeHint())
+            fitted.insert(w);
+    }
+    for (QWidget *w : widgets) {
+        const qreal before = points.value(w);
+        if (before <= 0)
+            continue;
+        const qreal wanted = scaledPoints(before, from, percent);
+        if (!qFuzzyCompare(w->font().pointSizeF(), wanted)) {
+            QFont font = w->font();
+            font.setPointSizeF(wanted);
+            w->setFont(font);
+        }
+    }
+    for (QWidget *w : std::as_const(fitted))
+        w->adjustSize();
+    // Twice: a place worked out from a sibling's (a caption under its
+    // picture) is right once the sibling has its own.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (QWidget *w : std::as_const(toPlace))
+            placeAgain(w);
+    }
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (QLayout *layout = w->layout())
+            layout->activate();
+    }
+    auto &list = placements();
+    list.erase(std::remove_if(list.begin(), list.end(), [](const Placement &p) { return !p.context; }), list.end());
+    const std::vector<Placement> now = list; // a placement may open or close windows
+    for (const Placement &p : now) {
+        if (p.context)
+            p.place();
+    }
+    return true;
+}
+
+void onZoomChanged(QObject *context, std::function<void()> place)
+{
+    placements().push_back({context, std::move(place)});
+}
+
+void installZoom(const QString &program, QSize extentTwips)
+{
+    g_program = program;
+    g_extentTwips = extentTwips;
+    const int remembered = userSettings(program).value(kZoomKey, 100).toInt();
+    setZoomPercent(std::min(stepNear(remembered), largestStep()));
+    static ZoomKeys *keys = nullptr;
+    if (!keys) {
+        keys = new ZoomKeys;
+        keys->setParent(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(keys);
+    }
+}
+
+} // namespace common
