@@ -49,7 +49,9 @@ std::variant<QString, int> readArguments(const QStringList &arguments, const Pro
                 print(stdout, QStringLiteral("%1 [DATA_FOLDER]\n%2\n\n"
                                              "DATA_FOLDER  the folder of the data files (default: the folder the program is\n"
                                              "             started in when it holds them, else the folder chosen before)\n"
-                                             "--version    print the version\n")
+                                             "--version    print the version\n\n"
+                                             "Ctrl++, Ctrl+- and Ctrl+0 (or Ctrl+wheel) make the text larger, smaller\n"
+                                             "and as designed (100 % to 200 %, kept for the next start).\n")
                                   .arg(program.name, program.description));
             }
             return 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -14,6 +15,7 @@ struct ProgramInfo
     QString version;       // "6.2"
     QString description;   // one line, Japanese
     QStringList dataFiles; // the files that make a folder its data folder
+    QSize largestLayoutTwips; // at 100 %: how far the zoom may go on a screen
 };
 
 // The command line's own answers, before any window system is needed:

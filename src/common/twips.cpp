@@ -57,6 +57,21 @@ void place(QWidget *widget, std::function<QRect()> where, bool moveOnly)
 constexpr char kTwipsOuter[] = "_twipsOuter";
 constexpr char kPixelOuter[] = "_pixelOuter";
 
+// A window made larger by the zoom is kept on the screen; at 100 % it stays
+// where it was put.
+void keepOnScreen(QWidget *window, QSize inner)
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (zoomPercent() == 100 || !screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    const QSize outer = inner + QSize(2 * kFrameBorderPixels, kCaptionPixels + kFrameBorderPixels);
+    const int x = qMax(available.left(), qMin(window->x(), available.right() + 1 - outer.width()));
+    const int y = qMax(available.top(), qMin(window->y(), available.bottom() + 1 - outer.height()));
+    if (QPoint(x, y) != window->pos())
+        window->move(x, y);
+}
+
 QSize innerSizeFor(int width, int height)
 {
     return QSize(twipsToPixels(width) - 2 * kFrameBorderPixels,
@@ -126,6 +141,7 @@ void setOuterGeometryTwips(QWidget *window, int left, int top, int width, int he
 {
     window->move(twipsToPixels(left), twipsToPixels(top));
     window->resize(innerSizeFor(width, height));
+    keepOnScreen(window, window->size());
     window->setProperty(kTwipsOuter, QSize(width, height));
     window->setProperty(kPixelOuter, window->size());
 }
@@ -152,6 +168,7 @@ void placeAgain(QWidget *widget)
             widget->setFixedSize(size);
         else
             widget->resize(size);
+        keepOnScreen(widget, size);
         widget->setProperty(kPixelOuter, widget->size());
     }
 }

@@ -1,22 +1,23 @@
+#include "doctrine/about.h"
 #include "doctrine/KORVANMAIN.h"
 
 #include "common/benchhook.h"
 #include "common/datafolderchoice.h"
 #include "common/fonts.h"
+#include "common/zoom.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
-    const common::ProgramInfo info{QStringLiteral("rimdal22"), QStringLiteral("2.2"),
-                                   QStringLiteral("Halvenn教教典検索"),
-                                   {QStringLiteral("Halvenn教典.ran"), QStringLiteral("rimdal.lmo"), QStringLiteral("rimdal22.TXT"), QStringLiteral("wendik.jtn")}};
+    const common::ProgramInfo info = doctrine::about();
     if (const auto answer = common::answerCommandLine(argc, argv, info))
         return *answer;
     QApplication app(argc, argv);
     common::installFontSubstitutions();
     if (const auto exit = common::enterDataFolder(app.arguments(), info))
         return *exit;
+    common::installZoom(info.name, info.largestLayoutTwips);
     doctrine::KORVANMAIN window;
     if (!window.isStarted())
         return 0;

@@ -1,22 +1,23 @@
+#include "glossaryapp/about.h"
 #include "glossaryapp/KORVANMAIN.h"
 
 #include "common/benchhook.h"
 #include "common/datafolderchoice.h"
 #include "common/fonts.h"
+#include "common/zoom.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
-    const common::ProgramInfo info{QStringLiteral("wendik30"), QStringLiteral("3.0"),
-                                   QStringLiteral("Halvenn教用語集"),
-                                   {QStringLiteral("wendik.jtn"), QStringLiteral("wendik30.TXT")}};
+    const common::ProgramInfo info = glossaryapp::about();
     if (const auto answer = common::answerCommandLine(argc, argv, info))
         return *answer;
     QApplication app(argc, argv);
     common::installFontSubstitutions();
     if (const auto exit = common::enterDataFolder(app.arguments(), info))
         return *exit;
+    common::installZoom(info.name, info.largestLayoutTwips);
     glossaryapp::KORVANMAIN window;
     if (!window.isStarted())
         return 0;

@@ -1,24 +1,25 @@
+#include "songnotes/about.h"
 #include "songnotes/VRDMAIN.h"
 #include "songnotes/program.h"
 
 #include "common/benchhook.h"
 #include "common/datafolderchoice.h"
 #include "common/fonts.h"
+#include "common/zoom.h"
 #include "common/twips.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
-    const common::ProgramInfo info{QStringLiteral("tavlen1_2"), QStringLiteral("1.2"),
-                                   QStringLiteral("Tavlen：お歌の段ごとの表示と解説"),
-                                   {QStringLiteral("tavlen.lmo"), QStringLiteral("tavlen1_2.txt"), QStringLiteral("wendik.jtn")}};
+    const common::ProgramInfo info = songnotes::about();
     if (const auto answer = common::answerCommandLine(argc, argv, info))
         return *answer;
     QApplication app(argc, argv);
     common::installFontSubstitutions();
     if (const auto exit = common::enterDataFolder(app.arguments(), info))
         return *exit;
+    common::installZoom(info.name, info.largestLayoutTwips);
     songnotes::Program program;
     songnotes::VRDMAIN window(program);
     if (!window.isStarted())

@@ -3,7 +3,16 @@
 
 #include "scenes/scenes.h"
 
+#include "biography/about.h"
+#include "directions/about.h"
+#include "doctrine/about.h"
+#include "glossaryapp/about.h"
+#include "songnotes/about.h"
+#include "verseindex/about.h"
+
 #include "common/fonts.h"
+#include "common/twips.h"
+#include "common/usersettings.h"
 #include "common/zoom.h"
 #include "support/demofolder.h"
 #include "support/fakeuiservices.h"
@@ -11,12 +20,14 @@
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QScreen>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QTemporaryFile>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <memory>
 
@@ -166,6 +177,18 @@ QStringList worseThan(const Dump &zoomed, const Dump &at100, int percent)
     return problems;
 }
 
+// The largest step the program of a scene allows on this screen (the
+// glossary window belongs to the verse index here).
+int largestStepFor(const QString &scene)
+{
+    for (const common::ProgramInfo &info : {verseindex::about(), songnotes::about(), directions::about(),
+                                            biography::about(), doctrine::about(), glossaryapp::about()}) {
+        if (scene.startsWith(info.name + u'-') || (scene == QLatin1String("jiten") && info.name == "wvrdbk62"))
+            return common::largestZoomFor(info.largestLayoutTwips);
+    }
+    return 0;
+}
+
 QString text(const Walk &walk)
 {
     QString out;
@@ -188,6 +211,10 @@ private Q_SLOTS:
     void zoomed();
     void liveChange_data();
     void liveChange();
+    void keys_data();
+    void keys();
+    void limitedByTheScreen();
+    void remembered();
 
 private:
     const Walk &freshAt(int percent);
@@ -226,6 +253,8 @@ void tst_Zoom::cleanupTestCase()
 
 void tst_Zoom::hundredAsBefore()
 {
+    if (QGuiApplication::primaryScreen()->size() != QSize(3840, 2160))
+        QSKIP("the layout at 100 % was recorded on a screen of 3840 x 2160");
     const QString now = text(m_at100);
     const QByteArray write = qgetenv("SUITE_WRITE_ZOOM_REFERENCE");
     if (!write.isEmpty()) {
@@ -258,6 +287,9 @@ void tst_Zoom::zoomed()
     QCOMPARE(fresh.size(), m_at100.size());
     QStringList problems;
     for (qsizetype i = 0; i < fresh.size(); ++i) {
+        QVERIFY2(largestStepFor(fresh[i].first) >= 100, qPrintable(fresh[i].first));
+        if (largestStepFor(fresh[i].first) < percent)
+            continue; // a step this screen does not offer
         for (const QString &p : worseThan(fresh[i].second, m_at100[i].second, percent))
             problems << fresh[i].first + QStringLiteral(": ") + p;
     }
@@ -280,6 +312,9 @@ void tst_Zoom::liveChange()
     QStringList problems;
     qsizetype index = 0;
     walk([&](QWidget *window, const QString &name) {
+        const qsizetype at = index++;
+        if (largestStepFor(name) < percent)
+            return;
         const Dump before = dumpWindow(window);
         if (!common::changeZoom(percent)) {
             problems << name + QStringLiteral(": refused");
@@ -290,26 +325,140 @@ void tst_Zoom::liveChange()
         common::changeZoom(100);
         QApplication::processEvents();
         const Dump after = dumpWindow(window);
-        if (const QString d = differences(zoomed, fresh.value(index).second); !d.isEmpty())
+        if (const QString d = differences(zoomed, fresh.value(at).second); !d.isEmpty())
             problems << name + QStringLiteral(" zoomed, against opened zoomed:\n") + d;
         if (text(after) != text(before))
             problems << name + QStringLiteral(" back at 100 %:\n") + differences(after, before);
-        ++index;
     });
     for (const QString &problem : problems)
         qInfo().noquote() << problem;
     QVERIFY2(problems.isEmpty(), "see the lines above");
 }
 
+struct Press
+{
+    int key = 0; // 0: a wheel turn of `delta`
+    Qt::KeyboardModifiers modifiers;
+    int delta = 0;
+};
+
+Q_DECLARE_METATYPE(QList<Press>)
+
+void tst_Zoom::keys_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<QList<Press>>("presses");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<int>("beeps");
+    const auto ctrl = Qt::ControlModifier;
+    QTest::newRow("Ctrl++") << 100 << QList<Press>{{Qt::Key_Plus, ctrl | Qt::ShiftModifier}} << 125 << 0;
+    QTest::newRow("Ctrl+=") << 100 << QList<Press>{{Qt::Key_Equal, ctrl}} << 125 << 0;
+    QTest::newRow("Ctrl+; (Japanese keyboard)") << 100 << QList<Press>{{Qt::Key_Semicolon, ctrl}} << 125 << 0;
+    QTest::newRow("Ctrl++ on the keypad") << 125 << QList<Press>{{Qt::Key_Plus, ctrl | Qt::KeypadModifier}} << 150 << 0;
+    QTest::newRow("Ctrl+-") << 150 << QList<Press>{{Qt::Key_Minus, ctrl}} << 125 << 0;
+    QTest::newRow("Ctrl+0") << 175 << QList<Press>{{Qt::Key_0, ctrl}} << 100 << 0;
+    QTest::newRow("past 200") << 175 << QList<Press>{{Qt::Key_Plus, ctrl}, {Qt::Key_Plus, ctrl}} << 200 << 1;
+    QTest::newRow("under 100") << 100 << QList<Press>{{Qt::Key_Minus, ctrl}} << 100 << 1;
+    QTest::newRow("+ without Ctrl is typed") << 100 << QList<Press>{{Qt::Key_Plus, Qt::NoModifier}} << 100 << 0;
+    QTest::newRow("Alt+Ctrl++ is not the zoom") << 100 << QList<Press>{{Qt::Key_Plus, ctrl | Qt::AltModifier}} << 100 << 0;
+    QTest::newRow("wheel notch") << 100 << QList<Press>{{0, ctrl, 120}} << 125 << 0;
+    QTest::newRow("fine wheel adds up") << 100 << QList<Press>{{0, ctrl, 60}, {0, ctrl, 60}} << 125 << 0;
+    QTest::newRow("wheel back two notches") << 200 << QList<Press>{{0, ctrl, -240}} << 150 << 0;
+    QTest::newRow("wheel without Ctrl scrolls") << 100 << QList<Press>{{0, Qt::NoModifier, 120}} << 100 << 0;
+}
+
+// The keys and the wheel reach the zoom from a text box with the focus, and
+// the box's own text grows with it.
+void tst_Zoom::keys()
+{
+    QFETCH(int, from);
+    QFETCH(QList<Press>, presses);
+    QFETCH(int, to);
+    QFETCH(int, beeps);
+    common::installZoom(QStringLiteral("tst_zoom"), QSize());
+    common::setZoomPercent(from);
+    QWidget window;
+    auto *box = new QLineEdit(&window);
+    box->setFont(common::gothicFont(12));
+    window.show();
+    box->setFocus();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    m_ui->clear();
+    for (const Press &p : presses) {
+        if (p.key) {
+            QTest::keyClick(box, Qt::Key(p.key), p.modifiers);
+        } else {
+            const QPoint at(5, 5);
+            QWheelEvent wheel(at, box->mapToGlobal(at), QPoint(), QPoint(0, p.delta), Qt::NoButton, p.modifiers,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(box, &wheel);
+        }
+    }
+    const int reached = common::zoomPercent();
+    const qreal points = box->font().pointSizeF();
+    common::changeZoom(100);
+    QCOMPARE(reached, to);
+    QCOMPARE(m_ui->beeps, beeps);
+    QCOMPARE(points, 12.0 * to / 100);
+}
+
+// A layout as wide as the screen at `percent`.
+QSize layoutFilling(int percent)
+{
+    return QSize(QGuiApplication::primaryScreen()->availableGeometry().width() * common::kTwipsPerPixel * 100 / percent,
+                 1000);
+}
+
+void tst_Zoom::limitedByTheScreen()
+{
+    QCOMPARE(common::largestZoomFor(layoutFilling(175)), 175);
+    QCOMPARE(common::largestZoomFor(layoutFilling(174)), 150);
+    QCOMPARE(common::largestZoomFor(QSize(1000, 1000)), 200);
+    QCOMPARE(common::largestZoomFor(QSize(100000, 100000)), 100);
+    common::installZoom(QStringLiteral("tst_zoom"), layoutFilling(175));
+    QVERIFY(common::changeZoom(175));
+    QVERIFY(!common::changeZoom(200));
+    QCOMPARE(common::zoomPercent(), 175);
+    QVERIFY(common::changeZoom(100));
+    common::installZoom(QStringLiteral("tst_zoom"), QSize());
+}
+
+// The step chosen is there at the next start, as far as the screen holds it.
+void tst_Zoom::remembered()
+{
+    common::userSettings(QStringLiteral("tst_zoom")).remove(QStringLiteral("zoom"));
+    common::installZoom(QStringLiteral("tst_zoom"), QSize());
+    QWidget window;
+    auto *box = new QLineEdit(&window);
+    window.show();
+    box->setFocus();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::keyClick(box, Qt::Key_Plus, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(common::zoomPercent(), 150);
+    common::setZoomPercent(100); // a new start
+    common::installZoom(QStringLiteral("tst_zoom"), QSize());
+    QCOMPARE(common::zoomPercent(), 150);
+    common::setZoomPercent(100);
+    common::installZoom(QStringLiteral("tst_zoom"), layoutFilling(125)); // a screen that holds 125 %
+    QCOMPARE(common::zoomPercent(), 125);
+    common::installZoom(QStringLiteral("another"), QSize());
+    QCOMPARE(common::zoomPercent(), 100);
+    QTest::keyClick(box, Qt::Key_0, Qt::ControlModifier);
+}
+
 // The windows are laid out on a screen of 3840 x 2160, where 200 % is what a
-// reader would choose.
+// reader would choose, and of 1920 x 1080, where the programs stop sooner.
 int main(int argc, char *argv[])
 {
     QTemporaryFile screens;
     if (!screens.open())
         return 1;
-    screens.write(R"({"screens":[{"name":"zoom","x":0,"y":0,"width":3840,"height":2160,)"
-                  R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})");
+    screens.write(QStringLiteral(R"({"screens":[{"name":"zoom","x":0,"y":0,"width":%1,"height":%2,)"
+                                 R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})")
+                      .arg(ZOOM_SCREEN_WIDTH)
+                      .arg(ZOOM_SCREEN_HEIGHT)
+                      .toUtf8());
     screens.flush();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toLocal8Bit());
     QApplication app(argc, argv);

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "common/datafolderchoice.h"
+
+namespace biography {
+
+// The program's name, version, description, data files and largest layout.
+inline common::ProgramInfo about()
+{
+    return {QStringLiteral("Lumo35"), QStringLiteral("3.5"),
+            QStringLiteral("Brelin・Korvan篇検索：伝記と逸話の検索"),
+            {QStringLiteral("brelin2.ran"), QStringLiteral("brelin.lmo"), QStringLiteral("Korvan.krv"), QStringLiteral("korvan.lmo"), QStringLiteral("LUMO.DIR"), QStringLiteral("LUMO35.TXT"), QStringLiteral("wendik.jtn")},
+            QSize(12240, 8595)};
+}
+
+} // namespace biography

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "common/datafolderchoice.h"
+
+namespace directions {
+
+// The program's name, version, description, data files and largest layout.
+inline common::ProgramInfo about()
+{
+    return {QStringLiteral("pellor4_2"), QStringLiteral("4.2"),
+            QStringLiteral("Pellor検索：お指図の全文検索"),
+            {QStringLiteral("pellor.pel"), QStringLiteral("DIR.PEL"), QStringLiteral("pellor4_2.txt"), QStringLiteral("wendik.jtn")},
+            QSize(10000, 8000)};
+}
+
+} // namespace directions

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "common/datafolderchoice.h"
+
+namespace doctrine {
+
+// The program's name, version, description, data files and largest layout.
+inline common::ProgramInfo about()
+{
+    return {QStringLiteral("rimdal22"), QStringLiteral("2.2"),
+            QStringLiteral("Halvenn教教典検索"),
+            {QStringLiteral("Halvenn教典.ran"), QStringLiteral("rimdal.lmo"), QStringLiteral("rimdal22.TXT"), QStringLiteral("wendik.jtn")},
+            QSize(12930, 8595)};
+}
+
+} // namespace doctrine

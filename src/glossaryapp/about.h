@@ -1,0 +1,16 @@
+#pragma once
+
+#include "common/datafolderchoice.h"
+
+namespace glossaryapp {
+
+// The program's name, version, description, data files and largest layout.
+inline common::ProgramInfo about()
+{
+    return {QStringLiteral("wendik30"), QStringLiteral("3.0"),
+            QStringLiteral("Halvenn教用語集"),
+            {QStringLiteral("wendik.jtn"), QStringLiteral("wendik30.TXT")},
+            QSize(11850, 9930)};
+}
+
+} // namespace glossaryapp
