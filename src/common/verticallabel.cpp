@@ -46,15 +46,20 @@ QStringList VerticalLabel::characters(const QString &text)
     return out;
 }
 
-int VerticalLabel::rowPitch() const
+// One em, unrounded: at a zoom where the em is not a whole number of pixels,
+// rows of the hinted (rounded up) advance would push the last characters out
+// of the label. At whole-pixel sizes it is the advance of a kana.
+qreal VerticalLabel::rowPitch() const
 {
-    return QFontMetrics(font()).horizontalAdvance(QChar(0x3042));
+    if (font().pointSizeF() > 0)
+        return font().pointSizeF() * logicalDpiY() / 72.0;
+    return QFontMetricsF(font()).horizontalAdvance(QChar(0x3042));
 }
 
 qreal VerticalLabel::rowHeight(const QString &character) const
 {
-    const int full = rowPitch();
-    return QFontMetrics(font()).horizontalAdvance(character) * 4 < full * 3 ? full / 2.0 : full;
+    const qreal full = rowPitch();
+    return QFontMetricsF(font()).horizontalAdvance(character) * 4 < full * 3 ? full / 2.0 : full;
 }
 
 QSize VerticalLabel::sizeHint() const

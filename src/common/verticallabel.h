@@ -26,7 +26,7 @@ public:
     // Rows are one full-width character apart, as a label one character
     // wide wraps its caption; a half-width character (a blank, a digit)
     // takes half a row, as vertical text is set.
-    int rowPitch() const;
+    qreal rowPitch() const;
     qreal rowHeight(const QString &character) const;
 
 Q_SIGNALS:

@@ -131,7 +131,7 @@ void tst_CommonWidgets::verticalLabelOneCharacterPerRow()
     // viewer ("第 十七 号" in a label of 975 twips) shows whole.
     label.setFont(gothicFont(9.75));
     label.setText(QStringLiteral("第 十七 号"));
-    QCOMPARE(label.sizeHint().height(), label.rowPitch() * 5);
+    QCOMPARE(label.sizeHint().height(), qCeil(label.rowPitch() * 5));
     QVERIFY(label.rowHeight(QStringLiteral(" ")) < label.rowPitch());
     QVERIFY(label.sizeHint().height() <= twipsToPixels(975));
 }

@@ -11,18 +11,21 @@
 #include "verseindex/about.h"
 
 #include "common/fonts.h"
+#include "common/verticallabel.h"
 #include "common/twips.h"
 #include "common/usersettings.h"
 #include "common/zoom.h"
 #include "support/demofolder.h"
 #include "support/fakeuiservices.h"
 
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QScreen>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QTemporaryFile>
@@ -41,6 +44,7 @@ struct Record
     QRect geometry;
     bool visible = false;
     qreal points = 0;
+    bool textFits = true; // a label's or button's text has the room it asks for
 };
 
 using Dump = QList<Record>;
@@ -63,11 +67,20 @@ bool isComposite(const QWidget *w)
         || qobject_cast<const QMenuBar *>(w);
 }
 
+bool textFits(const QWidget *w)
+{
+    const auto *label = qobject_cast<const QLabel *>(w);
+    const bool hasText = (label && !label->wordWrap() && !label->text().isEmpty())
+        || qobject_cast<const common::VerticalLabel *>(w) || qobject_cast<const QAbstractButton *>(w);
+    const QSize hint = w->sizeHint();
+    return !hasText || (hint.width() <= w->width() && hint.height() <= w->height());
+}
+
 void dumpInto(Dump &dump, QWidget *w, const QString &parentPath, QWidget *window)
 {
     const QString path = parentPath.isEmpty() ? nameOf(w) : parentPath + u'/' + nameOf(w);
     dump.append({path, parentPath, w == window ? QRect(QPoint(), w->size()) : w->geometry(), w->isVisibleTo(window),
-                 w->font().pointSizeF()});
+                 w->font().pointSizeF(), textFits(w)});
     if (isComposite(w))
         return;
     for (QObject *child : w->children()) {
@@ -163,6 +176,8 @@ QStringList worseThan(const Dump &zoomed, const Dump &at100, int percent)
             problems << QStringLiteral("%1 leaves its parent").arg(z.path);
         if (!h.geometry.isEmpty() && z.geometry.isEmpty())
             problems << QStringLiteral("%1 has no room left").arg(z.path);
+        if (h.textFits && !z.textFits)
+            problems << QStringLiteral("%1 cuts its text").arg(z.path);
         if (qAbs(z.points - h.points * percent / 100.0) > 0.01)
             problems << QStringLiteral("%1: %2 pt, not %3 pt").arg(z.path).arg(z.points).arg(h.points * percent / 100.0);
         for (qsizetype j = i + 1; j < zoomed.size(); ++j) {

@@ -1,18 +1,21 @@
-// grab-windows DATA_DIR OUT_DIR
+// grab-windows [--zoom PERCENT] [--only NAME] DATA_DIR OUT_DIR
 // Opens the windows on a data folder and writes each as a PNG picture on an
 // offscreen screen of 1920 x 1080, so that anyone can look at them without a
-// display.
+// display; at a zoom step, or only the picture NAME, when asked.
 
 #include "scenes/scenes.h"
 
 #include "common/fonts.h"
 #include "common/uiservices.h"
+#include "common/zoom.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryFile>
 #include <QTextStream>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -36,8 +39,22 @@ public:
 
 int main(int argc, char *argv[])
 {
-    if (argc < 3) {
-        QTextStream(stderr) << "usage: grab-windows DATA_DIR OUT_DIR\n";
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    int zoom = 100;
+    QString only;
+    while (args.size() > 2 && args.first().startsWith(QLatin1String("--"))) {
+        const QString option = args.takeFirst();
+        const QString value = args.takeFirst();
+        if (option == QLatin1String("--zoom"))
+            zoom = value.toInt();
+        else if (option == QLatin1String("--only"))
+            only = value;
+    }
+    if (args.size() != 2 || std::find(std::begin(common::kZoomSteps), std::end(common::kZoomSteps), zoom)
+                                == std::end(common::kZoomSteps)) {
+        QTextStream(stderr) << "usage: grab-windows [--zoom 100|125|150|175|200] [--only NAME] DATA_DIR OUT_DIR\n";
         return 2;
     }
     QTemporaryFile screens;
@@ -49,14 +66,20 @@ int main(int argc, char *argv[])
     }
     QApplication app(argc, argv);
     common::installFontSubstitutions();
+    common::setZoomPercent(zoom);
     SilentServices silent;
     common::UiServices::install(&silent);
-    const QDir out(QDir(QString::fromLocal8Bit(argv[2])).absolutePath());
+    const QDir out(QDir(args[1]).absolutePath());
     QDir().mkpath(out.path());
-    QDir::setCurrent(QString::fromLocal8Bit(argv[1]));
+    if (!QDir::setCurrent(args[0])) {
+        QTextStream(stderr) << "grab-windows: no folder " << args[0] << "\n";
+        return 2;
+    }
 
     bool ok = true;
     scenes::visitAll([&](QWidget *window, const QString &name) {
+        if (!only.isEmpty() && name != only)
+            return;
         const QString path = out.filePath(name + QStringLiteral(".png"));
         const bool saved = window->grab().save(path);
         QTextStream(stdout) << (saved ? "wrote " : "failed ") << path << "\n";
