@@ -4,7 +4,8 @@
 
 namespace biography {
 
-// The program's name, version, description, data files and largest layout.
+// The program's name, version, description, data files and largest layout
+// (twips at 100 %: the main window and the glossary window).
 inline common::ProgramInfo about()
 {
     return {QStringLiteral("Lumo35"), QStringLiteral("3.5"),

@@ -4,7 +4,8 @@
 
 namespace directions {
 
-// The program's name, version, description, data files and largest layout.
+// The program's name, version, description, data files and largest layout
+// (twips at 100 %: the search view with ten hits and the initial-settings window).
 inline common::ProgramInfo about()
 {
     return {QStringLiteral("pellor4_2"), QStringLiteral("4.2"),

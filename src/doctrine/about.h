@@ -4,7 +4,8 @@
 
 namespace doctrine {
 
-// The program's name, version, description, data files and largest layout.
+// The program's name, version, description, data files and largest layout
+// (twips at 100 %: the main window and the glossary window).
 inline common::ProgramInfo about()
 {
     return {QStringLiteral("rimdal22"), QStringLiteral("2.2"),

@@ -4,7 +4,8 @@
 
 namespace glossaryapp {
 
-// The program's name, version, description, data files and largest layout.
+// The program's name, version, description, data files and largest layout
+// (twips at 100 %: the main window).
 inline common::ProgramInfo about()
 {
     return {QStringLiteral("wendik30"), QStringLiteral("3.0"),

@@ -4,7 +4,8 @@
 
 namespace songnotes {
 
-// The program's name, version, description, data files and largest layout.
+// The program's name, version, description, data files and largest layout
+// (twips at 100 %: the page viewer with four lines of commentary under the page).
 inline common::ProgramInfo about()
 {
     return {QStringLiteral("tavlen1_2"), QStringLiteral("1.2"),

@@ -4,7 +4,8 @@
 
 namespace verseindex {
 
-// The program's name, version, description, data files and largest layout.
+// The program's name, version, description, data files and largest layout
+// (twips at 100 %: the widest row of the verse lookup, and the page viewer with four lines of commentary under the page).
 inline common::ProgramInfo about()
 {
     return {QStringLiteral("wvrdbk62"), QStringLiteral("6.2"),
