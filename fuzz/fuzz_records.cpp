@@ -1,29 +1,17 @@
 #include "fuzzfile.h"
 
+#include "common/recordfile.h"
 #include "settings/foldersetting.h"
 #include "verseindex/kanaindex.h"
 #include "verseindex/spread.h"
 #include "verseindex/vrdbk1.h"
 
-#include <QDir>
-
 // Every record layout of the verse corpus and the folder setting: each input
-// becomes every record file of a data folder.
+// is every record file of a data folder, served from memory.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static const QString folder = [] {
-        const QString f = QDir::temp().filePath(QStringLiteral("suite-fuzz-records-%1").arg(getpid()));
-        QDir().mkpath(f);
-        return f;
-    }();
-    QDir::setCurrent(folder);
     const QByteArray bytes = fuzzBytes(data, size);
-    for (const char *name : {"VRDBK.vdx", "VRDBK2.vdx", "VRDBK3.vdx", "VRDBK4.vdx", "PAGE.vdx", "PAG2.vdx",
-                             "KAMI.vdx", "SIMO.vdx", "IRO.vdx"}) {
-        QFile f(QString::fromLatin1(name));
-        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            f.write(bytes);
-    }
+    verseindex::setRecordSource([&bytes](const QString &) { return bytes; });
     verseindex::VRDBK1 m;
     m.set_kanji_numerals();
     m.set_roman_numerals();
@@ -33,6 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     (void)verseindex::pageOfVerse(m, 1, 1);
     (void)verseindex::verseCommentary(m, QString::fromLatin1(bytes.left(2)), 1);
     (void)verseindex::kanaIndexLines(verseindex::Half::Upper);
-    (void)settings::readFolderSetting(QStringLiteral("IRO.vdx"));
+    (void)settings::readFolderSetting(*common::RecordFile::inMemory(bytes, settings::kFolderRecordLength));
+    verseindex::setRecordSource({});
     return 0;
 }

@@ -3,6 +3,8 @@
 #include "common/cp932.h"
 #include "common/numbers.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 
 namespace common {
@@ -88,9 +90,24 @@ qint16 Record::int16(int offset) const
 }
 
 RecordFile::RecordFile(const QString &path, int recordLength)
-    : m_file(std::make_unique<QFile>(path))
+    : m_path(path)
+    , m_file(std::make_unique<QFile>(path))
     , m_recordLength(recordLength)
 {
+}
+
+RecordFile::RecordFile(int recordLength, std::unique_ptr<QIODevice> device)
+    : m_file(std::move(device))
+    , m_recordLength(recordLength)
+{
+}
+
+std::unique_ptr<RecordFile> RecordFile::inMemory(QByteArray bytes, int recordLength)
+{
+    auto buffer = std::make_unique<QBuffer>();
+    buffer->setData(std::move(bytes));
+    buffer->open(QIODevice::ReadOnly);
+    return std::unique_ptr<RecordFile>(new RecordFile(recordLength, std::move(buffer)));
 }
 
 RecordFile::~RecordFile() = default;
@@ -106,7 +123,9 @@ void RecordFile::setCreateMissingFiles(bool create)
 
 bool RecordFile::open(Mode mode, qint64 limit)
 {
-    const QString path = m_file->fileName();
+    if (m_path.isEmpty())
+        return mode == Mode::Read && m_file->size() <= limit;
+    const QString &path = m_path;
     switch (fileKindAt(path)) {
     case FileKind::Missing:
         // Never through a dangling link: the new file is made at this name.
@@ -129,6 +148,11 @@ bool RecordFile::open(Mode mode, qint64 limit)
     return m_file->open(mode == Mode::Read ? QIODevice::ReadOnly : QIODevice::ReadWrite);
 }
 
+qint64 RecordFile::size() const
+{
+    return m_file->isOpen() ? m_file->size() : 0;
+}
+
 bool RecordFile::isOpen() const
 {
     return m_file->isOpen();
@@ -149,16 +173,24 @@ Record RecordFile::read(qint64 number) const
     return Record(m_file->read(m_recordLength), m_recordLength);
 }
 
+QByteArray RecordFile::readAll() const
+{
+    if (!m_file->isOpen() || !m_file->seek(0))
+        return {};
+    return m_file->readAll();
+}
+
 bool RecordFile::write(qint64 number, QByteArrayView bytes)
 {
-    if (number < 1 || !m_file->isOpen())
+    auto *file = qobject_cast<QFile *>(m_file.get());
+    if (number < 1 || !file || !file->isOpen())
         return false;
     QByteArray record = bytes.first(qMin<qsizetype>(bytes.size(), m_recordLength)).toByteArray();
     if (record.size() < m_recordLength)
         record.append(QByteArray(m_recordLength - record.size(), ' '));
-    if (!m_file->seek((number - 1) * m_recordLength))
+    if (!file->seek((number - 1) * m_recordLength))
         return false;
-    return m_file->write(record) == record.size() && m_file->flush();
+    return file->write(record) == record.size() && file->flush();
 }
 
 } // namespace common

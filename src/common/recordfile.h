@@ -61,6 +61,8 @@ public:
     enum class Mode { Read, ReadWrite };
 
     RecordFile(const QString &path, int recordLength);
+    // Records held in memory, open for reading (no file behind them).
+    static std::unique_ptr<RecordFile> inMemory(QByteArray bytes, int recordLength);
     ~RecordFile();
     RecordFile(const RecordFile &) = delete;
     RecordFile &operator=(const RecordFile &) = delete;
@@ -71,17 +73,23 @@ public:
     bool open(Mode mode = Mode::Read, qint64 limit = kRecordFileLimit);
     bool isOpen() const;
     int recordLength() const { return m_recordLength; }
+    qint64 size() const;
     // Whole records in the file.
     qint64 recordCount() const;
 
     // Record numbers below 1 are no records: the result is not valid.
     Record read(qint64 number) const;
+    // Every byte, for a table read whole (an index of two-byte numbers).
+    QByteArray readAll() const;
     // A process that only reads (the command-line search) creates no files.
     static void setCreateMissingFiles(bool create);
     bool write(qint64 number, QByteArrayView bytes);
 
 private:
-    std::unique_ptr<QFile> m_file;
+    RecordFile(int recordLength, std::unique_ptr<QIODevice> device);
+
+    QString m_path; // empty: in memory
+    std::unique_ptr<QIODevice> m_file;
     int m_recordLength;
 };
 

@@ -17,12 +17,17 @@ constexpr qint64 kLongestFolderBytes = 4096;
 FolderSetting readFolderSetting(const QString &path)
 {
     common::RecordFile file(path, kFolderRecordLength);
-    FolderSetting setting;
     if (!file.open())
-        return setting;
+        return {};
+    return readFolderSetting(file);
+}
+
+FolderSetting readFolderSetting(const common::RecordFile &file)
+{
+    FolderSetting setting;
     setting.folder = common::trimBlanks(file.read(1).wholeText(0, kFolderRecordLength));
     const qint64 records = file.recordCount();
-    setting.fileSize = QFileInfo(path).size();
+    setting.fileSize = file.size();
     if (records > 1 && records * kFolderRecordLength <= kLongestFolderBytes + 2 * kFolderRecordLength) {
         QByteArray rest;
         for (qint64 n = 2; n <= records; ++n)

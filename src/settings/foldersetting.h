@@ -2,6 +2,10 @@
 
 #include <QString>
 
+namespace common {
+class RecordFile;
+}
+
 namespace settings {
 
 // The export folder kept as record 1 (20 bytes) of a settings file.
@@ -18,6 +22,8 @@ struct FolderSetting
 // in the records after it, and is used when record 1 is its beginning (so a
 // file whose record 1 was rewritten elsewhere still reads as record 1 says).
 FolderSetting readFolderSetting(const QString &path);
+// The same from records already open (in memory, say).
+FolderSetting readFolderSetting(const common::RecordFile &file);
 
 // Whether `folder` can be stored at all: code page 932 holds every character.
 bool isStorableFolder(const QString &folder);

@@ -2,6 +2,9 @@
 
 #include "verseindex/vrdbk1.h"
 
+#include <tuple>
+#include <utility>
+
 namespace verseindex {
 
 const std::vector<KanaItem> &kanaItems(Half half)
@@ -36,14 +39,20 @@ QStringList kanaIndexLines(Half half)
 {
     const auto index = openRecords(half == Half::Upper ? kUpperIndexFile : kLowerIndexFile, 2);
     const auto verses = openRecords(kKanaFile, GenRecord::kLength);
-    QStringList lines;
-    lines.reserve(2 * kVerseCount);
+    const QByteArray serials = index->readAll();
     const QString indent(66, u' ');
-    for (int rank = 1; rank <= kVerseCount; ++rank) {
-        const int serial = index->read(rank).int16(0);
-        const GenRecord g(readVerseRecord(*verses, serial));
-        lines.append(g.kami() + QStringLiteral("  ") + g.simoWhole());
-        lines.append(indent + g.gou() + QStringLiteral("-") + g.ban());
+    const auto linesOf = [&](const GenRecord &g) {
+        return std::pair(g.kami() + QStringLiteral("  ") + g.simoWhole(), indent + g.gou() + QStringLiteral("-") + g.ban());
+    };
+    // Every serial past the end of the verse file reads as the same blank
+    // record: its two lines are made once (a damaged index points there often).
+    const auto blank = linesOf(GenRecord(readVerseRecord(*verses, 0)));
+    QStringList lines(2 * kVerseCount);
+    QString *out = lines.data();
+    for (int rank = 1; rank <= kVerseCount; ++rank, out += 2) {
+        const int serial = common::readInt16(serials, qsizetype(rank - 1) * 2);
+        const bool past = serial < 1 || qint64(serial - 1) * GenRecord::kLength >= verses->size();
+        std::tie(out[0], out[1]) = past ? blank : linesOf(GenRecord(readVerseRecord(*verses, serial)));
     }
     return lines;
 }

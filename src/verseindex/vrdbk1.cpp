@@ -12,8 +12,19 @@
 
 namespace verseindex {
 
+namespace {
+RecordSource g_source;
+} // namespace
+
+void setRecordSource(RecordSource source)
+{
+    g_source = std::move(source);
+}
+
 std::unique_ptr<common::RecordFile> openRecords(const QString &name, int recordLength)
 {
+    if (g_source)
+        return common::RecordFile::inMemory(g_source(name), recordLength);
     auto file = std::make_unique<common::RecordFile>(common::dataFilePath(name), recordLength);
     file->open();
     return file;
@@ -42,8 +53,15 @@ VRDBK1::VRDBK1() = default;
 
 void VRDBK1::set_kanji_numerals()
 {
+    // The same numerals for every window that asks: worked out once.
+    static const auto numerals = [] {
+        std::array<QString, kMaxVerse + 1> all;
+        for (int n = 1; n <= kMaxVerse; ++n)
+            all[size_t(n)] = kanjiNumeral(n);
+        return all;
+    }();
     for (int n = 1; n <= kMaxVerse; ++n)
-        m_kanji[size_t(n)] = kanjiNumeral(n);
+        m_kanji[size_t(n)] = numerals[size_t(n)];
 }
 
 void VRDBK1::set_roman_numerals()

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -33,6 +34,11 @@ inline const QString kManualFile = QStringLiteral("vrdbk62.TXT");
 // Opens a data file of the current folder for record access; a missing file
 // is created empty, and every read of it gives blanks.
 std::unique_ptr<common::RecordFile> openRecords(const QString &name, int recordLength);
+
+// Where openRecords() takes the files from instead of the data folder (the
+// fuzzer serves them from memory); an empty function gives the folder back.
+using RecordSource = std::function<QByteArray(const QString &name)>;
+void setRecordSource(RecordSource source);
 
 // Record `serial` of a per-verse file; a serial below 1 (an empty or damaged
 // slot of a page) reads as a blank record.

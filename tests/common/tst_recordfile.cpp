@@ -25,6 +25,7 @@ private Q_SLOTS:
     void recordZeroIsNoRecord();
     void writeAndReadBack();
     void shortLastRecord();
+    void inMemoryReadsAsTheFile();
     void caseInsensitiveNames();
 
 private:
@@ -180,6 +181,25 @@ void tst_RecordFile::writeAndReadBack()
     RecordFile file(path, 20);
     QVERIFY(file.open());
     QCOMPARE(file.read(1).wholeText(0, 20), QStringLiteral("/home/読者") + QString(10, u' '));
+}
+
+void tst_RecordFile::inMemoryReadsAsTheFile()
+{
+    const QByteArray bytes("abcdefGHIJKLmn");
+    RecordFile file(writeFile(QStringLiteral("three.vdx"), bytes), 6);
+    QVERIFY(file.open());
+    const auto memory = RecordFile::inMemory(bytes, 6);
+    QVERIFY(memory->open());
+    QCOMPARE(memory->recordCount(), file.recordCount());
+    QCOMPARE(memory->size(), file.size());
+    QCOMPARE(memory->readAll(), file.readAll());
+    for (qint64 n : {0, 1, 2, 3, 4}) {
+        QCOMPARE(memory->read(n).wholeText(0, 6), file.read(n).wholeText(0, 6));
+        QCOMPARE(memory->read(n).isValid(), file.read(n).isValid());
+    }
+    QVERIFY(!memory->open(RecordFile::Mode::ReadWrite));
+    QVERIFY(!memory->write(1, "zzzzzz"));
+    QCOMPARE(memory->read(1).wholeText(0, 6), QStringLiteral("abcdef"));
 }
 
 void tst_RecordFile::shortLastRecord()

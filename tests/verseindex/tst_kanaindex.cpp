@@ -25,6 +25,7 @@ private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase();
     void lines();
+    void damagedIndex();
     void menus();
     void scrolling();
 
@@ -59,6 +60,43 @@ void tst_KanaIndex::lines()
     const QStringList lower = kanaIndexLines(Half::Lower);
     QCOMPARE(lower.size(), 3422);
     QVERIFY(lower[topLineOf(1241)].contains(QStringLiteral("  の")));
+}
+
+// Serials past the end of a short verse file (and 0, negative, the partial
+// last record) read as record by record would: blanks, or what there is.
+void tst_KanaIndex::damagedIndex()
+{
+    QTemporaryDir dir;
+    const QString old = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+    QFile verses(m_data->filePath("VRDBK.vdx"));
+    QVERIFY(verses.open(QIODevice::ReadOnly));
+    const QByteArray twoAndAHalf = verses.read(75 * 2 + 40);
+    QFile out("VRDBK.vdx");
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(twoAndAHalf);
+    out.close();
+    QByteArray index;
+    for (qint16 serial : {1, 2, 3, 4, 0, -5, 1711, 2, 3})
+        index += QByteArray(reinterpret_cast<const char *>(&serial), 2);
+    index += char(3); // half a number at the end
+    QFile kamiOut("KAMI.vdx");
+    QVERIFY(kamiOut.open(QIODevice::WriteOnly));
+    kamiOut.write(index);
+    kamiOut.close();
+
+    const QStringList upper = kanaIndexLines(Half::Upper);
+    common::RecordFile kami("KAMI.vdx", 2), gen("VRDBK.vdx", 75);
+    QVERIFY(kami.open() && gen.open());
+    QCOMPARE(upper.size(), 3422);
+    for (int rank = 1; rank <= 1711; ++rank) {
+        const int serial = kami.read(rank).int16(0);
+        const common::Record g = serial >= 1 ? gen.read(serial) : common::Record({}, 75);
+        QCOMPARE(upper[topLineOf(rank)], g.cutText(5, 38) + "  " + g.wholeText(43, 32));
+        QCOMPARE(upper[topLineOf(rank) + 1], QString(66, u' ') + g.wholeText(0, 2) + "-" + g.wholeText(2, 3));
+    }
+    QVERIFY(!upper[topLineOf(3)].trimmed().isEmpty()); // the partial record shows what it holds
+    QDir::setCurrent(old);
 }
 
 void tst_KanaIndex::menus()
