@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFontDatabase>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStringList>
@@ -24,6 +25,23 @@ protected:
         return false;
     }
 };
+
+// The installed fonts the two families stand for, named directly: a family
+// that is not installed sends every new font through a search of the font
+// configuration (3 ms of every start).
+QString g_gothic;
+QString g_mincho;
+
+// The first installed substitute of a family; the family itself when none is.
+QString installedFamily(const QString &family)
+{
+    const QStringList installed = QFontDatabase::families();
+    for (const QString &candidate : QFont::substitutes(family)) {
+        if (installed.contains(candidate))
+            return candidate;
+    }
+    return family;
+}
 
 } // namespace
 
@@ -50,13 +68,15 @@ void installFontSubstitutions()
     QFont::insertSubstitutions(kMinchoFamily,
                                {QStringLiteral("IPAMincho"), QStringLiteral("IPA明朝"),
                                 QStringLiteral("Noto Serif CJK JP")});
+    g_gothic = installedFamily(kGothicFamily);
+    g_mincho = installedFamily(kMinchoFamily);
     QApplication::setFont(gothicFont(QApplication::font().pointSizeF() / zoomFactor()));
     installMenuFont();
 }
 
 QFont gothicFont(qreal pointSize)
 {
-    QFont font(kGothicFamily);
+    QFont font(g_gothic.isEmpty() ? kGothicFamily : g_gothic);
     font.setPointSizeF(pointSize * zoomFactor());
     font.setStyleHint(QFont::TypeWriter);
     return font;
@@ -64,7 +84,7 @@ QFont gothicFont(qreal pointSize)
 
 QFont minchoFont(qreal pointSize)
 {
-    QFont font(kMinchoFamily);
+    QFont font(g_mincho.isEmpty() ? kMinchoFamily : g_mincho);
     font.setPointSizeF(pointSize * zoomFactor());
     font.setStyleHint(QFont::Serif);
     return font;
