@@ -142,8 +142,8 @@ void setOuterGeometryTwips(QWidget *window, int left, int top, int width, int he
     window->move(twipsToPixels(left), twipsToPixels(top));
     window->resize(innerSizeFor(width, height));
     keepOnScreen(window, window->size());
-    window->setProperty(kTwipsOuter, QSize(width, height));
-    window->setProperty(kPixelOuter, window->size());
+    window->setProperty(kTwipsOuter, QRect(left, top, width, height));
+    window->setProperty(kPixelOuter, QRect(window->pos(), window->size()));
 }
 
 bool isStillPlaced(const QWidget *widget)
@@ -152,7 +152,8 @@ bool isStillPlaced(const QWidget *widget)
         if (p->moveOnly ? widget->pos() == p->applied.topLeft() : widget->geometry() == p->applied)
             return true;
     }
-    return widget->property(kTwipsOuter).isValid() && widget->size() == widget->property(kPixelOuter).toSize()
+    return widget->property(kTwipsOuter).isValid()
+        && widget->size() == widget->property(kPixelOuter).toRect().size()
         && !(widget->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
 }
 
@@ -162,14 +163,17 @@ void placeAgain(QWidget *widget)
         apply(widget, p);
     const QVariant outer = widget->property(kTwipsOuter);
     if (outer.isValid() && !(widget->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
-        const QSize t = outer.toSize();
+        const QRect t = outer.toRect();
+        // A window the user has not moved grows from its own place.
+        if (widget->pos() == widget->property(kPixelOuter).toRect().topLeft())
+            widget->move(twipsToPixels(t.x()), twipsToPixels(t.y()));
         const QSize size = innerSizeFor(t.width(), t.height());
         if (widget->minimumSize() == widget->maximumSize())
             widget->setFixedSize(size);
         else
             widget->resize(size);
         keepOnScreen(widget, size);
-        widget->setProperty(kPixelOuter, widget->size());
+        widget->setProperty(kPixelOuter, QRect(widget->pos(), widget->size()));
     }
 }
 

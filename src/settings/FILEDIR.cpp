@@ -10,6 +10,7 @@
 #include "common/fonts.h"
 #include "common/messages.h"
 #include "common/twips.h"
+#include "common/zoom.h"
 #include "common/uiservices.h"
 
 #include <QAction>
@@ -96,10 +97,14 @@ void FILEDIR::load()
     const QSize size(3855, 5070);
     common::setOuterGeometryTwips(this, 0, 0, size.width(), size.height());
     setFixedSize(this->size());
-    const QSize reference = (m_variant.centredOnScreen || !m_host) ? common::screenSizeTwips()
-                                                                   : common::outerSizeTwips(m_host);
-    move(common::twipsToPixels((reference.width() - size.width()) / 2),
-         common::twipsToPixels((reference.height() - size.height()) / 2));
+    const auto centre = [this, size] {
+        const QSize reference = (m_variant.centredOnScreen || !m_host) ? common::screenSizeTwips()
+                                                                       : common::outerSizeTwips(m_host);
+        move(common::twipsToPixels((reference.width() - size.width()) / 2),
+             common::twipsToPixels((reference.height() - size.height()) / 2));
+    };
+    centre();
+    common::onZoomChanged(this, centre);
     SelectDir->hide();
     SelectDrive->hide();
 

@@ -45,6 +45,7 @@ struct Record
     bool visible = false;
     qreal points = 0;
     bool textFits = true; // a label's or button's text has the room it asks for
+    QPoint windowPos;     // of the window itself, on the screen
 };
 
 using Dump = QList<Record>;
@@ -80,7 +81,7 @@ void dumpInto(Dump &dump, QWidget *w, const QString &parentPath, QWidget *window
 {
     const QString path = parentPath.isEmpty() ? nameOf(w) : parentPath + u'/' + nameOf(w);
     dump.append({path, parentPath, w == window ? QRect(QPoint(), w->size()) : w->geometry(), w->isVisibleTo(window),
-                 w->font().pointSizeF(), textFits(w)});
+                 w->font().pointSizeF(), textFits(w), w == window ? w->pos() : QPoint()});
     if (isComposite(w))
         return;
     for (QObject *child : w->children()) {
@@ -143,6 +144,9 @@ QString differences(const Dump &actual, const Dump &expected)
         if (a.path != e.path || a.visible != e.visible || !qFuzzyCompare(a.points, e.points)
             || !near(a.geometry, e.geometry))
             out += QStringLiteral("  %1    expected %2").arg(text(Dump{a}), text(Dump{e}));
+        if (i == 0 && (a.windowPos - e.windowPos).manhattanLength() > 2)
+            out += QStringLiteral("  window at %1,%2, expected at %3,%4\n")
+                       .arg(a.windowPos.x()).arg(a.windowPos.y()).arg(e.windowPos.x()).arg(e.windowPos.y());
     }
     return out;
 }

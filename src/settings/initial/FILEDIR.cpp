@@ -9,6 +9,7 @@
 #include "common/messages.h"
 #include "common/rowchoice.h"
 #include "common/twips.h"
+#include "common/zoom.h"
 #include "common/uiservices.h"
 
 #include <QAction>
@@ -130,8 +131,12 @@ void FILEDIR::opening()
 {
     common::setOuterGeometryTwips(this, 0, 0, 8085, 6735);
     setFixedSize(size());
-    const QSize screen = common::screenSizeTwips();
-    move(common::twipsToPixels((screen.width() - 8085) / 2), common::twipsToPixels((screen.height() - 6735) / 2));
+    const auto centre = [this] {
+        const QSize screen = common::screenSizeTwips();
+        move(common::twipsToPixels((screen.width() - 8085) / 2), common::twipsToPixels((screen.height() - 6735) / 2));
+    };
+    centre();
+    common::onZoomChanged(this, centre);
     if (m_opener)
         m_opener->setEnabled(false);
     Label3->clear();
