@@ -3,7 +3,6 @@
 #include "common/cp932.h"
 #include "common/numbers.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 
@@ -90,24 +89,20 @@ qint16 Record::int16(int offset) const
 }
 
 RecordFile::RecordFile(const QString &path, int recordLength)
-    : m_path(path)
-    , m_file(std::make_unique<QFile>(path))
+    : m_file(std::make_unique<QFile>(path))
     , m_recordLength(recordLength)
 {
 }
 
-RecordFile::RecordFile(int recordLength, std::unique_ptr<QIODevice> device)
-    : m_file(std::move(device))
+RecordFile::RecordFile(std::in_place_t, QByteArray bytes, int recordLength)
+    : m_memory(std::move(bytes))
     , m_recordLength(recordLength)
 {
 }
 
 std::unique_ptr<RecordFile> RecordFile::inMemory(QByteArray bytes, int recordLength)
 {
-    auto buffer = std::make_unique<QBuffer>();
-    buffer->setData(std::move(bytes));
-    buffer->open(QIODevice::ReadOnly);
-    return std::unique_ptr<RecordFile>(new RecordFile(recordLength, std::move(buffer)));
+    return std::unique_ptr<RecordFile>(new RecordFile(std::in_place, std::move(bytes), recordLength));
 }
 
 RecordFile::~RecordFile() = default;
@@ -123,9 +118,9 @@ void RecordFile::setCreateMissingFiles(bool create)
 
 bool RecordFile::open(Mode mode, qint64 limit)
 {
-    if (m_path.isEmpty())
-        return mode == Mode::Read && m_file->size() <= limit;
-    const QString &path = m_path;
+    if (m_memory)
+        return mode == Mode::Read && m_memory->size() <= limit;
+    const QString path = m_file->fileName();
     switch (fileKindAt(path)) {
     case FileKind::Missing:
         // Never through a dangling link: the new file is made at this name.
@@ -150,24 +145,29 @@ bool RecordFile::open(Mode mode, qint64 limit)
 
 qint64 RecordFile::size() const
 {
+    if (m_memory)
+        return m_memory->size();
     return m_file->isOpen() ? m_file->size() : 0;
 }
 
 bool RecordFile::isOpen() const
 {
-    return m_file->isOpen();
+    return m_memory || m_file->isOpen();
 }
 
 qint64 RecordFile::recordCount() const
 {
-    return m_recordLength > 0 ? m_file->size() / m_recordLength : 0;
+    const qint64 bytes = m_memory ? m_memory->size() : m_file->size();
+    return m_recordLength > 0 ? bytes / m_recordLength : 0;
 }
 
 Record RecordFile::read(qint64 number) const
 {
-    if (number < 1 || !m_file->isOpen())
+    if (number < 1 || !isOpen())
         return Record({}, m_recordLength, false);
     const qint64 pos = (number - 1) * m_recordLength;
+    if (m_memory)
+        return pos >= m_memory->size() ? Record({}, m_recordLength) : Record(m_memory->mid(pos, m_recordLength), m_recordLength);
     if (pos >= m_file->size() || !m_file->seek(pos))
         return Record({}, m_recordLength);
     return Record(m_file->read(m_recordLength), m_recordLength);
@@ -175,6 +175,8 @@ Record RecordFile::read(qint64 number) const
 
 QByteArray RecordFile::readAll() const
 {
+    if (m_memory)
+        return *m_memory;
     if (!m_file->isOpen() || !m_file->seek(0))
         return {};
     return m_file->readAll();
@@ -182,7 +184,7 @@ QByteArray RecordFile::readAll() const
 
 bool RecordFile::write(qint64 number, QByteArrayView bytes)
 {
-    auto *file = qobject_cast<QFile *>(m_file.get());
+    QFile *file = m_file.get();
     if (number < 1 || !file || !file->isOpen())
         return false;
     QByteArray record = bytes.first(qMin<qsizetype>(bytes.size(), m_recordLength)).toByteArray();

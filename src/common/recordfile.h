@@ -3,6 +3,9 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QFile>
+
+#include <optional>
+#include <utility>
 #include <QString>
 
 #include "common/safefile.h"
@@ -86,10 +89,10 @@ public:
     bool write(qint64 number, QByteArrayView bytes);
 
 private:
-    RecordFile(int recordLength, std::unique_ptr<QIODevice> device);
+    RecordFile(std::in_place_t, QByteArray bytes, int recordLength);
 
-    QString m_path; // empty: in memory
-    std::unique_ptr<QIODevice> m_file;
+    std::unique_ptr<QFile> m_file;     // none: in memory
+    std::optional<QByteArray> m_memory;
     int m_recordLength;
 };
 
