@@ -192,30 +192,26 @@ int largestZoomFor(QSize extentTwips)
     return best;
 }
 
-bool changeZoom(int percent)
-{
-    if (percent < kZoomSteps[0] || percent > largestStep())
-        return false;
-    const int from = g_percent;
-    if (percent == from)
-        return true;
-    setZoomPercent(percent);
+namespace {
 
-    // Parents before children: a font set on a parent reaches the children
-    // that take it over, and a child that kept its old size (a style sheet
-    // holds on to it) is given its own.
+// Every widget, parents before children.
+QWidgetList allWidgetsTopDown()
+{
     QWidgetList widgets;
     for (QWidget *top : QApplication::topLevelWidgets()) {
         widgets << top;
         widgets << top->findChildren<QWidget *>();
     }
-    QWidgetList toPlace;
-    for (QWidget *w : widgets) {
-        if (isStillPlaced(w))
-            toPlace << w;
-    }
+    return widgets;
+}
+
+// Parents before children: a font set on a parent reaches the children that
+// take it over, and a child that kept its old size (a style sheet holds on to
+// it) is given its own. Labels that were sized to their text are sized again.
+void scaleFonts(const QWidgetList &widgets, int from, int to)
+{
     QHash<QWidget *, qreal> points;
-    QSet<QWidget *> fitted; // sized to their text: sized again
+    QSet<QWidget *> fitted;
     for (QWidget *w : widgets) {
         points.insert(w, w->font().pointSizeF());
         if (qobject_cast<QLabel *>(w) && w->size() == w->sizeHint())
@@ -225,7 +221,7 @@ bool changeZoom(int percent)
         const qreal before = points.value(w);
         if (before <= 0)
             continue;
-        const qreal wanted = scaledPoints(before, from, percent);
+        const qreal wanted = scaledPoints(before, from, to);
         if (!qFuzzyCompare(w->font().pointSizeF(), wanted)) {
             QFont font = w->font();
             font.setPointSizeF(wanted);
@@ -234,6 +230,37 @@ bool changeZoom(int percent)
     }
     for (QWidget *w : std::as_const(fitted))
         w->adjustSize();
+}
+
+void runPlacements()
+{
+    auto &list = placements();
+    list.erase(std::remove_if(list.begin(), list.end(), [](const Placement &p) { return !p.context; }), list.end());
+    const std::vector<Placement> now = list; // a placement may open or close windows
+    for (const Placement &p : now) {
+        if (p.context)
+            p.place();
+    }
+}
+
+} // namespace
+
+bool changeZoom(int percent)
+{
+    if (percent < kZoomSteps[0] || percent > largestStep())
+        return false;
+    const int from = g_percent;
+    if (percent == from)
+        return true;
+    setZoomPercent(percent);
+
+    const QWidgetList widgets = allWidgetsTopDown();
+    QWidgetList toPlace; // decided before anything moves
+    for (QWidget *w : widgets) {
+        if (isStillPlaced(w))
+            toPlace << w;
+    }
+    scaleFonts(widgets, from, percent);
     // Twice: a place worked out from a sibling's (a caption under its
     // picture) is right once the sibling has its own.
     for (int pass = 0; pass < 2; ++pass) {
@@ -244,13 +271,7 @@ bool changeZoom(int percent)
         if (QLayout *layout = w->layout())
             layout->activate();
     }
-    auto &list = placements();
-    list.erase(std::remove_if(list.begin(), list.end(), [](const Placement &p) { return !p.context; }), list.end());
-    const std::vector<Placement> now = list; // a placement may open or close windows
-    for (const Placement &p : now) {
-        if (p.context)
-            p.place();
-    }
+    runPlacements();
     return true;
 }
 
