@@ -47,7 +47,8 @@ void placeAgain(QWidget *widget);
 // work from the outer size then match the area below the menu bar.
 constexpr int kFrameBorderPixels = 4;
 constexpr int kCaptionPixels = 23;
-// The size is remembered as well, and given again at a zoom change.
+// Place and size are remembered: at a zoom change the window grows from that
+// place (unless the user has moved it) and stays on the screen.
 void setOuterGeometryTwips(QWidget *window, int left, int top, int width, int height);
 QSize outerSizeTwips(const QWidget *window);
 
