@@ -189,6 +189,30 @@ int main(int argc, char *argv[])
     directionsRow(QStringLiteral("rare term"), QStringLiteral("天暦十二年三月"));
     directionsRow(QStringLiteral("frequent term"), QStringLiteral("井戸の普請"));
 
+    {
+        // One record of 1.2 MB whose every candidate falls off the
+        // characters: the search must stay linear in the record's length.
+        QByteArray longRecord = "f\r\ns\r\n";
+        const QByteArray piece = common::cp932::encode(QStringLiteral("ャA"));
+        while (longRecord.size() < 1200 * 1024)
+            longRecord += piece;
+        longRecord += "\r\n/\r\n";
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("long.pel"));
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write(longRecord);
+        f.close();
+        std::vector<directions::Entry> hits;
+        const double ours = timeMs(5, [&] { directions::searchCorpusBytes(longRecord, QStringLiteral("ア"), hits); });
+        const double other = rg.isEmpty() ? 0
+            : processMs(5, rg, {QStringLiteral("-c"), QStringLiteral("-E"), QStringLiteral("shift_jis"), QStringLiteral("ア"), path},
+                        env, folder.path());
+        row(QStringLiteral("directions, one record of 1.2 MB of ャA, term ア (%1 hits)").arg(hits.size()), ms(ours),
+            rg.isEmpty() ? QStringLiteral("rg not installed") : QStringLiteral("rg -E shift_jis ") + ms(other),
+            ratio(ours, other));
+    }
+
     // Larger corpora (bench/run makes them): time should grow with the size,
     // peak memory stay near the corpus size.
     for (const QString &folder : qEnvironmentVariable("BENCH_LARGE_DATA").split(u':', Qt::SkipEmptyParts)) {

@@ -27,15 +27,64 @@ qsizetype find(QByteArrayView hay, QByteArrayView needle, qsizetype from)
 #endif
 }
 
-// Whether `at` is a character boundary of the text that starts at `start`: a
-// trail byte followed by a lead byte must not pass for a character.
-bool onBoundary(QByteArrayView text, qsizetype start, qsizetype at)
+// Where each character of a term's byte form starts (and one past its end).
+std::vector<bool> characterStarts(QByteArrayView form)
 {
-    qsizetype b = start;
-    while (b < at)
-        b += common::cp932::charLength(text, b);
-    return b == at;
+    std::vector<bool> starts(size_t(form.size()) + 1, false);
+    for (qsizetype b = 0; b < form.size(); b += common::cp932::charLength(form, b))
+        starts[size_t(b)] = true;
+    starts[size_t(form.size())] = true;
+    return starts;
 }
+
+// Walks the characters of a corpus text for a search. Lines are read one by
+// one, so a lead byte that ends a line is a character of its own and never
+// joins the next line's first byte. The walk resumes from the last boundary
+// it found, which keeps a search linear in the text whatever a line holds.
+class BoundaryWalk
+{
+public:
+    explicit BoundaryWalk(const CorpusText &corpus)
+        : m_corpus(corpus)
+        , m_text(corpus.text())
+    {
+    }
+
+    // Whether a match of `form` at `at` starts on a character of the text,
+    // with every line end inside it between two of the form's characters.
+    // Offsets asked for must not decrease.
+    bool fits(qsizetype at, QByteArrayView form, const std::vector<bool> &starts)
+    {
+        if (m_walked > at || at >= m_lineEnd) {
+            const int line = m_corpus.lineAt(at);
+            m_line = line;
+            m_walked = m_corpus.lineStart(line);
+            m_lineEnd = m_corpus.lineStart(line + 1);
+        }
+        const QByteArrayView line(m_text.data(), m_lineEnd);
+        while (m_walked < at)
+            m_walked += common::cp932::charLength(line, m_walked);
+        if (m_walked != at)
+            return false;
+        // Inside the match the text's characters are the form's, except
+        // where a line end cuts one of them.
+        for (int l = m_line + 1;; ++l) {
+            const qsizetype start = m_corpus.lineStart(l);
+            if (start >= at + form.size())
+                break;
+            if (!starts[size_t(start - at)])
+                return false;
+        }
+        return true;
+    }
+
+private:
+    const CorpusText &m_corpus;
+    QByteArrayView m_text;
+    int m_line = -1;
+    qsizetype m_walked = 0;
+    qsizetype m_lineEnd = -1;
+};
 
 // The byte forms of a term: code page 932 holds some characters twice, and
 // a record may use either form.
@@ -63,12 +112,17 @@ std::optional<std::vector<int>> matchingRecords(const CorpusText &corpus, const 
     if (!term.forms) {
         // Too many byte forms to try one by one: compare decoded text.
         for (int r = 0; r < corpus.recordCount(); ++r) {
-            if (common::cp932::decode(corpus.searchText(r)).contains(term.term))
+            QString joined;
+            for (int l = 0; l < corpus.lineCount(r); ++l)
+                joined += common::cp932::decode(corpus.line(r, l));
+            if (joined.contains(term.term))
                 records.push_back(r);
         }
     } else {
         const QByteArrayView text(corpus.text());
         for (const QByteArray &form : *term.forms) {
+            const std::vector<bool> starts = characterStarts(form);
+            BoundaryWalk walk(corpus);
             qsizetype from = 0;
             for (;;) {
                 const qsizetype at = find(text, form, from);
@@ -76,9 +130,8 @@ std::optional<std::vector<int>> matchingRecords(const CorpusText &corpus, const 
                     break;
                 const int r = corpus.recordAt(at);
                 const QByteArrayView record = corpus.searchText(r);
-                const qsizetype start = record.data() - text.data();
-                const qsizetype end = start + record.size();
-                if (at + form.size() <= end && onBoundary(text, start, at)) {
+                const qsizetype end = record.data() - text.data() + record.size();
+                if (at + form.size() <= end && walk.fits(at, form, starts)) {
                     records.push_back(r);
                     from = end; // a record is a hit once
                 } else {
@@ -210,6 +263,22 @@ QByteArrayView CorpusText::line(int record, int line) const
 {
     const size_t i = m_recordFirstLine[size_t(record)] + size_t(line);
     return QByteArrayView(m_text.constData() + m_lineStart[i], m_lineStart[i + 1] - m_lineStart[i]);
+}
+
+int CorpusText::lineAt(qint64 offset) const
+{
+    // The last line starting at or before `offset`: of empty lines sharing a
+    // start, the one after them that holds the byte.
+    int low = 0;
+    int high = int(m_lineStart.size()) - 1;
+    while (high - low > 1) {
+        const int mid = low + (high - low) / 2;
+        if (qint64(m_lineStart[size_t(mid)]) <= offset)
+            low = mid;
+        else
+            high = mid;
+    }
+    return low;
 }
 
 int CorpusText::recordAt(qint64 offset) const

@@ -59,6 +59,10 @@ public:
     qint64 bytes() const { return m_text.size(); }
     // The record holding byte `offset` of the joined text of all records.
     int recordAt(qint64 offset) const;
+    // The line holding byte `offset`, numbered over all records, and where a
+    // line starts (line count: one past the last byte).
+    int lineAt(qint64 offset) const;
+    qsizetype lineStart(int line) const { return qsizetype(m_lineStart[size_t(line)]); }
     const QByteArray &text() const { return m_text; }
 
 private:

@@ -159,8 +159,9 @@ void tst_Corpus::doubleByteForms()
 
 namespace {
 
-// The search as first written: every record's lines joined, decoded, and
-// compared as text. The fast search must list the same records.
+// The search as first written: every record's lines read and decoded one
+// by one, joined, and compared as text. The fast search must list the same
+// records.
 QStringList simpleSearch(const QByteArray &bytes, const QString &term)
 {
     QStringList found;
@@ -174,7 +175,7 @@ QStringList simpleSearch(const QByteArray &bytes, const QString &term)
         if (lines.atEnd())
             return {"<failed>"};
         const QByteArrayView second = lines.readRawLine();
-        QByteArray joined = first.toByteArray() + second.toByteArray();
+        QString joined = common::cp932::decode(first) + common::cp932::decode(second);
         bool ended = false;
         while (!lines.atEnd()) {
             const QByteArrayView line = lines.readRawLine();
@@ -182,11 +183,11 @@ QStringList simpleSearch(const QByteArray &bytes, const QString &term)
                 ended = true;
                 break;
             }
-            joined += line.toByteArray();
+            joined += common::cp932::decode(line);
         }
         if (!ended)
             return {"<failed>"};
-        if (common::cp932::decode(joined).contains(term))
+        if (joined.contains(term))
             found << common::cp932::decode(first) + QStringLiteral(" 《 ") + common::cp932::decode(second) + QStringLiteral(" 》");
     }
     return found;
@@ -221,6 +222,18 @@ void tst_Corpus::againstSimpleSearch_data()
     QTest::newRow("lead byte closing a line") << QByteArray("f\r\ns\r\n\x83\r\nAB\r\n/\r\n") << "B";
     QTest::newRow("double forms") << QByteArray("f\r\ns\r\n" + QByteArray::fromHex("EEE0879A") + "\r\n/\r\n") << "髙∵";
     QTest::newRow("a term in many records") << QByteArray("a\r\nb\r\nx\r\n/\r\n\r\nc\r\nx\r\n/\r\nx\r\n\r\n/\r\n") << "x";
+    // A lead byte that ends a line stays a character of its own.
+    const QByteArray strayLead = QByteArray::fromHex("9372928688") + "\r\n" + QByteArray::fromHex("B1") + common::cp932::encode(QStringLiteral("以下"));
+    QTest::newRow("stray lead byte, term across") << QByteArray("f\r\ns\r\n" + strayLead + "\r\n/\r\n") << "鯵";
+    QTest::newRow("stray lead byte, term after") << QByteArray("f\r\ns\r\n" + strayLead + "\r\n/\r\n") << "ｱ以下";
+    QTest::newRow("stray lead byte in the first line") << QByteArray(QByteArray::fromHex("88") + "\r\n" + QByteArray::fromHex("B1") + "\r\n/\r\n") << "ｱ";
+    QTest::newRow("stray lead byte, empty line between") << QByteArray("f\r\n" + QByteArray::fromHex("88") + "\r\n\r\n" + QByteArray::fromHex("B1") + "\r\n/\r\n") << "鯵";
+    // Candidates off the characters all through a long line.
+    QByteArray longLine;
+    for (int i = 0; i < 20000; ++i)
+        longLine += common::cp932::encode(QStringLiteral("ャA"));
+    QTest::newRow("long line of ャA, term ア") << QByteArray("f\r\ns\r\n" + longLine + "\r\n/\r\n") << "ア";
+    QTest::newRow("long line of ャA, term ャ") << QByteArray("f\r\ns\r\n" + longLine + "\r\n/\r\n") << "ャ";
     QTest::newRow("record cut off") << QByteArray("f\r\ns\r\nx\r\n/\r\nf\r\ns\r\nx") << "x";
 }
 
