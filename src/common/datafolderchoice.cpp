@@ -2,6 +2,7 @@
 
 #include "common/datafolder.h"
 #include "common/messages.h"
+#include "common/safefile.h"
 #include "common/uiservices.h"
 #include "common/usersettings.h"
 
@@ -43,10 +44,24 @@ namespace {
 std::variant<QString, int> readArguments(const QStringList &arguments, const ProgramInfo &program, bool answer)
 {
     QString given;
+    bool options = true;
     for (const QString &a : arguments.mid(1)) {
+        if (options && a == QLatin1String("--")) {
+            options = false; // a folder whose name starts with "-" follows
+            continue;
+        }
+        if (!options) {
+            if (!given.isEmpty()) {
+                if (answer)
+                    print(stderr, QStringLiteral("%1: unexpected %2 (see --help)\n").arg(program.name, a));
+                return 2;
+            }
+            given = a;
+            continue;
+        }
         if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
             if (answer) {
-                print(stdout, QStringLiteral("%1 [DATA_FOLDER]\n%2\n\n"
+                print(stdout, QStringLiteral("%1 [--] [DATA_FOLDER]\n%2\n\n"
                                              "DATA_FOLDER  the folder of the data files (default: the folder the program is\n"
                                              "             started in when it holds them, else the folder chosen before)\n"
                                              "--version    print the version\n\n"
@@ -84,7 +99,9 @@ std::optional<int> answerCommandLine(int argc, char *argv[], const ProgramInfo &
     return std::nullopt;
 }
 
-std::optional<int> enterDataFolder(const QStringList &arguments, const ProgramInfo &program)
+namespace {
+
+std::optional<int> chooseDataFolder(const QStringList &arguments, const ProgramInfo &program)
 {
     const auto read = readArguments(arguments, program, false);
     if (const int *exit = std::get_if<int>(&read))
@@ -111,6 +128,16 @@ std::optional<int> enterDataFolder(const QStringList &arguments, const ProgramIn
     }
     settings.setValue(kFolderKey, QDir::current().absolutePath());
     return std::nullopt;
+}
+
+} // namespace
+
+std::optional<int> enterDataFolder(const QStringList &arguments, const ProgramInfo &program)
+{
+    const auto exit = chooseDataFolder(arguments, program);
+    if (!exit)
+        removeLeftoverParts(QDir::currentPath()); // of a copy that was killed while saving
+    return exit;
 }
 
 } // namespace common

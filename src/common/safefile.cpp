@@ -2,11 +2,14 @@
 
 #include <QFile>
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -166,6 +169,106 @@ bool isWritableName(const QString &path)
     return kind == FileKind::Missing || kind == FileKind::Regular;
 }
 
+#ifdef Q_OS_UNIX
+
+namespace {
+
+int defaultSync(int fd)
+{
+    return ::fdatasync(fd);
+}
+
+SyncCall g_sync = defaultSync;
+
+int syncRetried(int fd, SyncCall call)
+{
+    int result;
+    do
+        result = call(fd);
+    while (result != 0 && errno == EINTR);
+    return result;
+}
+
+QString partName(const QString &name, int attempt)
+{
+    const QString tag = QStringLiteral("%1-%2%3").arg(::getpid()).arg(attempt).arg(kPartSuffix);
+    const QString full = QLatin1Char('.') + name + QLatin1Char('.') + tag;
+    // A name near the length limit gets a temporary without it.
+    return QFile::encodeName(full).size() <= 250 ? full : QLatin1Char('.') + tag;
+}
+
+} // namespace
+
+void setSyncCall(SyncCall call)
+{
+    g_sync = call ? call : defaultSync;
+}
+
+bool replaceFile(const QString &path, QByteArrayView bytes)
+{
+    if (path.isEmpty() || !isWritableName(path))
+        return false;
+    const QFileInfo info(path);
+    const QString folder = info.absolutePath();
+    // The replaced file keeps its permissions.
+    std::optional<mode_t> kept;
+    struct stat st;
+    if (::lstat(nativePath(path).constData(), &st) == 0 && S_ISREG(st.st_mode))
+        kept = st.st_mode & 07777;
+    QByteArray part;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        part = nativePath(folder + QLatin1Char('/') + partName(info.fileName(), attempt));
+        fd = ::open(part.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kept ? 0600 : 0666);
+        if (fd < 0 && errno != EEXIST)
+            return false;
+    }
+    if (fd < 0)
+        return false;
+    // Written, made durable and checked before it takes the old file's
+    // place: a failed sync (a full quota, a failing disk, a network folder)
+    // keeps the old file.
+    bool ok = writeAll(fd, bytes) && (!kept || ::fchmod(fd, *kept) == 0) && syncRetried(fd, g_sync) == 0;
+    ok = (::close(fd) == 0) && ok;
+    if (!ok || ::rename(part.constData(), nativePath(path).constData()) != 0) {
+        ::unlink(part.constData());
+        return false;
+    }
+    // The rename itself is durable only once the folder is synced.
+    const int dir = ::open(nativePath(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0)
+        return false;
+    const bool synced = syncRetried(dir, ::fsync) == 0 || errno == EINVAL;
+    ::close(dir);
+    return synced;
+}
+
+int removeLeftoverParts(const QString &folder)
+{
+    static const QRegularExpression pattern(QStringLiteral("^\\.(?:.*\\.)?(\\d+)-\\d+") + QRegularExpression::escape(kPartSuffix) + QLatin1Char('$'));
+    int removed = 0;
+    const QDir dir(folder);
+    const auto names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : names) {
+        const auto match = pattern.match(name);
+        if (!match.hasMatch())
+            continue;
+        const pid_t pid = pid_t(match.captured(1).toLongLong());
+        if (pid <= 0 || pid == ::getpid() || ::kill(pid, 0) == 0 || errno != ESRCH)
+            continue; // its writer may still be running
+        struct stat st;
+        const QByteArray native = nativePath(dir.filePath(name));
+        if (::lstat(native.constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid()
+            && ::unlink(native.constData()) == 0)
+            ++removed;
+    }
+    return removed;
+}
+
+#else
+
+void setSyncCall(SyncCall) {}
+
 bool replaceFile(const QString &path, QByteArrayView bytes)
 {
     if (path.isEmpty() || !isWritableName(path))
@@ -173,8 +276,6 @@ bool replaceFile(const QString &path, QByteArrayView bytes)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    // QSaveFile::commit() can report success when the last buffered write
-    // failed (a full disk): flush and check first.
     if (file.write(bytes.data(), bytes.size()) != bytes.size() || !file.flush()
         || file.error() != QFileDevice::NoError) {
         file.cancelWriting();
@@ -183,5 +284,12 @@ bool replaceFile(const QString &path, QByteArrayView bytes)
     }
     return file.commit();
 }
+
+int removeLeftoverParts(const QString &)
+{
+    return 0;
+}
+
+#endif
 
 } // namespace common

@@ -40,10 +40,24 @@ bool isWritableName(const QString &path);
 std::optional<QByteArray> readRegularFile(const QString &path, qint64 limit = kTextFileLimit);
 
 // Replaces the file at `path` with `bytes`, whole or not at all: the data are
-// written to a new file beside it, flushed and checked, then renamed over the
-// old one. Refused for a name that is not isWritableName(); on any failure the
-// old file is left byte for byte.
+// written to a new hidden file beside it (see kPartSuffix), synced and
+// checked, then renamed over the old one, and the folder is synced. Refused
+// for a name that is not isWritableName(); on any failure before the rename
+// the old file is left byte for byte. False also when the folder's sync
+// fails after the rename: the new file is there but may not last.
 bool replaceFile(const QString &path, QByteArrayView bytes);
+
+// How the temporaries of replaceFile() end: ".NAME.PID-N.part".
+inline const QString kPartSuffix = QStringLiteral(".part");
+
+// Removes from `folder` the temporaries of replaceFile() that a process of
+// this user left when it was killed (its process is gone). The count removed.
+int removeLeftoverParts(const QString &folder);
+
+// The call that makes a file's data durable (fdatasync). Tests put failures
+// in; null restores it.
+using SyncCall = int (*)(int fd);
+void setSyncCall(SyncCall call);
 
 // Creates `path` as a new file holding `bytes`; fails when anything, even a
 // dangling link, already has that name. A failed write removes the new file.

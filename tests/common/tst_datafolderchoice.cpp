@@ -21,6 +21,7 @@ private Q_SLOTS:
     void emptyFolderAsksOnceAndCreatesNothing();
     void cancelEndsCleanly();
     void commandLineFolderWins();
+    void folderAfterDoubleDash();
     void commandLineMistakes_data();
     void commandLineMistakes();
 
@@ -99,6 +100,19 @@ void tst_DataFolderChoice::commandLineFolderWins()
     QDir::setCurrent(m_empty->path());
 }
 
+void tst_DataFolderChoice::folderAfterDoubleDash()
+{
+    // A folder whose name starts with "-" is read as a folder after "--".
+    QVERIFY(QDir(m_data->path()).mkdir("-texts"));
+    const QString dash = QDir(m_data->path()).filePath("-texts");
+    QDir::setCurrent(m_data->path());
+    QCOMPARE(enterDataFolder(args({"-texts"}), m_info), std::optional<int>(2));
+    QCOMPARE(enterDataFolder(args({"--", "-texts"}), m_info), std::nullopt);
+    QCOMPARE(current(), QDir(dash).absolutePath());
+    QCOMPARE(enterDataFolder(args({"--", "--help"}), m_info), std::optional<int>(2)); // no folder "--help"
+    QDir::setCurrent(m_empty->path());
+}
+
 void tst_DataFolderChoice::commandLineMistakes_data()
 {
     QTest::addColumn<QStringList>("more");
@@ -108,6 +122,8 @@ void tst_DataFolderChoice::commandLineMistakes_data()
     QTest::newRow("no such folder") << QStringList{"/no/such/folder"} << 2;
     QTest::newRow("unknown option") << QStringList{"--frobnicate"} << 2;
     QTest::newRow("two folders") << QStringList{".", "."} << 2;
+    QTest::newRow("two folders after --") << QStringList{"--", ".", "."} << 2;
+    QTest::newRow("a missing folder after --") << QStringList{"--", "-nothing-"} << 2;
 }
 
 void tst_DataFolderChoice::commandLineMistakes()

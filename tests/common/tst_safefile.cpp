@@ -20,6 +20,11 @@ private Q_SLOTS:
     void readLimit();
     void fullDiskKeepsTheOldFile();
     void newFileIsExclusive();
+    void failedSyncKeepsTheOldFile_data();
+    void failedSyncKeepsTheOldFile();
+    void keepsPermissions();
+    void leftoverParts_data();
+    void leftoverParts();
 
 private:
     QByteArray bytes(const QString &path) const
@@ -109,6 +114,80 @@ void tst_SafeFile::newFileIsExclusive()
     QCOMPARE(bytes(path), QByteArray("one"));
     QVERIFY(common::replaceFile(path, "three"));
     QCOMPARE(bytes(path), QByteArray("three"));
+}
+
+namespace {
+int g_syncError = 0;
+int failingSync(int)
+{
+    errno = g_syncError;
+    return -1;
+}
+} // namespace
+
+void tst_SafeFile::failedSyncKeepsTheOldFile_data()
+{
+    QTest::addColumn<int>("error");
+    QTest::newRow("EIO") << EIO;
+    QTest::newRow("ENOSPC") << ENOSPC;
+    QTest::newRow("EDQUOT") << EDQUOT;
+}
+
+void tst_SafeFile::failedSyncKeepsTheOldFile()
+{
+    QFETCH(int, error);
+    const QString path = m_dir->filePath("decoy");
+    g_syncError = error;
+    common::setSyncCall(failingSync);
+    const bool replaced = common::replaceFile(path, "new text");
+    const bool created = common::replaceFile(m_dir->filePath("fresh"), "new text");
+    common::setSyncCall(nullptr);
+    QVERIFY(!replaced);
+    QVERIFY(!created);
+    QCOMPARE(bytes(path), QByteArray("decoy"));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"decoy"});
+    QVERIFY(common::replaceFile(path, "new text"));
+    QCOMPARE(bytes(path), QByteArray("new text"));
+}
+
+void tst_SafeFile::keepsPermissions()
+{
+    const QString path = m_dir->filePath("decoy");
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    QVERIFY(common::replaceFile(path, "x"));
+    QCOMPARE(QFile::permissions(path) & 0x7777,
+             QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser | QFile::ReadGroup);
+    // A new file is made as the user's mask says, never open to all.
+    const mode_t mask = ::umask(022);
+    QVERIFY(common::replaceFile(m_dir->filePath("new"), "x"));
+    ::umask(mask);
+    QCOMPARE(QFile::permissions(m_dir->filePath("new")) & QFile::WriteOther, QFile::Permissions());
+}
+
+void tst_SafeFile::leftoverParts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("removed");
+    // A process id that no process has: beyond the kernel's largest.
+    const QString gone = QString::number(4194304 + 17);
+    const QString running = QString::number(::getppid());
+    QTest::newRow("left by a killed copy") << "." + QStringLiteral("其の十 3.TXT.") + gone + "-0.part" << true;
+    QTest::newRow("long name, left") << "." + gone + "-3.part" << true;
+    QTest::newRow("its writer still runs") << ".DIR.PEL." + running + "-0.part" << false;
+    QTest::newRow("a user's file") << "notes.part" << false;
+    QTest::newRow("a user's hidden file") << ".notes.part" << false;
+    QTest::newRow("not our ending") << ".DIR.PEL." + gone + "-0.tmp" << false;
+}
+
+void tst_SafeFile::leftoverParts()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, removed);
+    const QString path = m_dir->filePath(name);
+    QVERIFY(common::createNewFile(path, "part"));
+    QCOMPARE(common::removeLeftoverParts(m_dir->path()), removed ? 1 : 0);
+    QCOMPARE(QFile::exists(path), !removed);
+    QCOMPARE(bytes(m_dir->filePath("decoy")), QByteArray("decoy"));
 }
 
 QTEST_GUILESS_MAIN(tst_SafeFile)
