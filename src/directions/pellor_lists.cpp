@@ -166,7 +166,7 @@ bool pellor_main::editorAccepted()
     case settings::EditorTrust::Unknown:
         break;
     }
-    const bool accepted = common::ui().confirm(this, QStringLiteral("このエディタを起動しますか\r") + m_editorPath,
+    const bool accepted = common::ui().confirm(this, settings::editorQuestion(m_editorPath),
                                                QStringLiteral("Editer"));
     settings::setEditorTrust(m_editorPath, accepted);
     return accepted;

@@ -4,6 +4,7 @@
 #include "common/textfile.h"
 #include "common/usersettings.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSettings>
 
@@ -99,6 +100,19 @@ void setEditorTrust(const QString &editorPath, bool accepted)
     (accepted ? yes : no).append(editorPath);
     s.setValue(kAccepted, yes);
     s.setValue(kRefused, no);
+}
+
+QString editorQuestion(const QString &editorPath)
+{
+    const QFileInfo info(editorPath);
+    QString text = QStringLiteral("データフォルダの設定ファイル DIR.PEL に登録されているエディタです。\r"
+                                  "このエディタを起動しますか\r\r")
+        + QDir::toNativeSeparators(info.absoluteFilePath());
+    // A link is shown with the program it starts.
+    const QString target = info.canonicalFilePath();
+    if (!target.isEmpty() && target != info.absoluteFilePath())
+        text += QStringLiteral("\r（実体: %1）").arg(QDir::toNativeSeparators(target));
+    return text;
 }
 
 } // namespace settings

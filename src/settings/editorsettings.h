@@ -33,5 +33,8 @@ bool isRunnableEditor(const QString &path);
 enum class EditorTrust { Unknown, Accepted, Refused };
 EditorTrust editorTrust(const QString &editorPath);
 void setEditorTrust(const QString &editorPath, bool accepted);
+// The question asked before an editor named by DIR.PEL is first started: it
+// says where the name came from and what would run.
+QString editorQuestion(const QString &editorPath);
 
 } // namespace settings

@@ -349,7 +349,10 @@ void tst_Pellor::editorHandOver()
     m_ui->messages.clear();
     trigger("EDITER");
     QCOMPARE(m_ui->confirmQuestions.size(), 1);
-    QCOMPARE(m_ui->confirmQuestions[0].prompt, QStringLiteral("このエディタを起動しますか\r") + editor);
+    QCOMPARE(m_ui->confirmQuestions[0].prompt,
+             QStringLiteral("データフォルダの設定ファイル DIR.PEL に登録されているエディタです。\r"
+                            "このエディタを起動しますか\r\r")
+                 + editor);
     QCOMPARE(m_ui->messages.last().text, QStringLiteral("エディターが登録されてないか　検索が行われていません"));
     trigger("modoru");
     trigger("EDITER"); // refused once: not asked again

@@ -30,6 +30,8 @@ private Q_SLOTS:
     void opening();
     void saveWritesTheChosenValues();
     void cancelKeepsTheFile();
+    void savingKeepsTheTrustOfTheFilesEditor_data();
+    void savingKeepsTheTrustOfTheFilesEditor();
     void pathsTheFileCannotHoldAreRefused();
 
 private:
@@ -124,6 +126,34 @@ void tst_InitialSettings::saveWritesTheChosenValues()
     QVERIFY(!w.isVisible());
     // Chosen here: started later without a question.
     QCOMPARE(settings::editorTrust(stored->editorPath), settings::EditorTrust::Accepted);
+}
+
+void tst_InitialSettings::savingKeepsTheTrustOfTheFilesEditor_data()
+{
+    QTest::addColumn<int>("before"); // -1 refused, 0 never asked, 1 accepted
+    QTest::newRow("never asked") << 0;
+    QTest::newRow("refused") << -1;
+    QTest::newRow("accepted") << 1;
+}
+
+// An editor that a DIR.PEL named stays as the user left it when the window
+// is saved without choosing one.
+void tst_InitialSettings::savingKeepsTheTrustOfTheFilesEditor()
+{
+    QFETCH(int, before);
+    const QString editor = QDir(m_programs).filePath("editor-a");
+    QVERIFY(settings::writeEditorSettings(m_path, {m_dir->path(), editor}));
+    if (before != 0)
+        settings::setEditorTrust(editor, before > 0);
+    const settings::EditorTrust expected = before == 0 ? settings::EditorTrust::Unknown
+        : before > 0                                   ? settings::EditorTrust::Accepted
+                                                       : settings::EditorTrust::Refused;
+    FILEDIR w(m_path, nullptr);
+    w.show();
+    QSignalSpy saved(&w, &FILEDIR::saved);
+    w.findChild<QAction *>("SET_OK")->trigger();
+    QCOMPARE(saved.size(), 1);
+    QCOMPARE(settings::editorTrust(editor), expected);
 }
 
 void tst_InitialSettings::cancelKeepsTheFile()

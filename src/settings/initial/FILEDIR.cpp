@@ -197,6 +197,7 @@ void FILEDIR::showPrograms(const QString &folder)
 void FILEDIR::chooseEditorFile(const QString &name)
 {
     m_chosen.editorPath = QDir::toNativeSeparators(QDir(Dir1->path()).filePath(name));
+    m_editorPicked = true;
     Label3->setText(m_chosen.editorPath);
 }
 
@@ -211,7 +212,7 @@ void FILEDIR::save()
         return;
     }
     // Chosen by the user on this machine: started without asking again.
-    if (isRunnableEditor(m_chosen.editorPath))
+    if (m_editorPicked && isRunnableEditor(m_chosen.editorPath))
         setEditorTrust(m_chosen.editorPath, true);
     Q_EMIT saved(m_chosen);
     close();

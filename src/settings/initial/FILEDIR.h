@@ -48,6 +48,9 @@ private:
     QString m_settingsPath;
     QPointer<QAction> m_opener;
     EditorSettings m_chosen;
+    // Only an editor picked in this window is taken as the user's: one that
+    // came from the file stays as trusted, or not, as it was.
+    bool m_editorPicked = false;
     QLabel *Label6 = nullptr;
     QLabel *Label3 = nullptr;
     QComboBox *SelectDrive = nullptr;
