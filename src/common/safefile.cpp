@@ -1,5 +1,7 @@
 #include "common/safefile.h"
 
+#include "common/ending.h"
+
 #include <QFile>
 #include <QDateTime>
 #include <QDir>
@@ -9,7 +11,6 @@
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
-#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -253,8 +254,8 @@ int removeLeftoverParts(const QString &folder)
         const auto match = pattern.match(name);
         if (!match.hasMatch())
             continue;
-        const pid_t pid = pid_t(match.captured(1).toLongLong());
-        if (pid <= 0 || pid == ::getpid() || ::kill(pid, 0) == 0 || errno != ESRCH)
+        const qint64 pid = match.captured(1).toLongLong();
+        if (!processGone(pid))
             continue; // its writer may still be running
         struct stat st;
         const QByteArray native = nativePath(dir.filePath(name));

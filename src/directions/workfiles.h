@@ -14,7 +14,9 @@ namespace directions {
 // new and exclusively; a name already taken by a file this process did not
 // make (a user's file, another running copy's) gets a numbered one instead.
 // Only the files made here are ever rewritten or removed, and all of them
-// are removed when the object goes (however the program ends).
+// are removed when the object goes, when the program is asked to stop or its
+// display is lost. A copy that was killed leaves a ledger of its files: the
+// next copy started on the folder removes those that are still the same.
 class WorkFiles
 {
 public:
@@ -33,8 +35,11 @@ public:
 
 private:
     QString candidate(const QString &stem, int attempt) const;
+    void removeLeftovers();
+    void writeLedger();
 
     QDir m_folder;
+    QString m_ledger;
     QStringList m_files;
 };
 

@@ -3,6 +3,7 @@
 
 #include "common/benchhook.h"
 #include "common/datafolderchoice.h"
+#include "common/ending.h"
 #include "common/fonts.h"
 #include "common/zoom.h"
 
@@ -14,6 +15,7 @@ int main(int argc, char *argv[])
     if (const auto answer = common::answerCommandLine(argc, argv, info))
         return *answer;
     QApplication app(argc, argv);
+    common::quitOnTerminationSignals();
     common::installFontSubstitutions();
     if (const auto exit = common::enterDataFolder(app.arguments(), info))
         return *exit;

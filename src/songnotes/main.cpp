@@ -4,6 +4,7 @@
 
 #include "common/benchhook.h"
 #include "common/datafolderchoice.h"
+#include "common/ending.h"
 #include "common/fonts.h"
 #include "common/zoom.h"
 #include "common/twips.h"
@@ -16,6 +17,7 @@ int main(int argc, char *argv[])
     if (const auto answer = common::answerCommandLine(argc, argv, info))
         return *answer;
     QApplication app(argc, argv);
+    common::quitOnTerminationSignals();
     common::installFontSubstitutions();
     if (const auto exit = common::enterDataFolder(app.arguments(), info))
         return *exit;
