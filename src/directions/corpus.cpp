@@ -350,7 +350,7 @@ SearchResult searchCorpusBytes(const QByteArray &bytes, const QString &term, std
     return searchIn(std::make_shared<const CorpusText>(std::move(*corpus)), term, hits);
 }
 
-SearchResult searchCorpus(const QString &path, const QString &term, std::vector<Entry> &hits)
+SearchResult searchCorpus(const QString &path, const QString &term, std::vector<Entry> &hits, qint64 budget)
 {
     hits.clear();
     Snapshots &s = snapshots();
@@ -361,8 +361,10 @@ SearchResult searchCorpus(const QString &path, const QString &term, std::vector<
             corpus = s.newest;
         } else {
             s.newest.reset();
-            if (!stamp || s.keptBytes() + stamp->size > kSnapshotBudget)
+            if (!stamp)
                 return SearchResult::Failed;
+            if (s.keptBytes() + stamp->size > budget)
+                return SearchResult::OverBudget;
             auto bytes = common::readRegularFile(path, common::kCorpusFileLimit);
             if (!bytes)
                 return SearchResult::Failed;
@@ -377,6 +379,36 @@ SearchResult searchCorpus(const QString &path, const QString &term, std::vector<
         }
     }
     return searchIn(corpus, term, hits);
+}
+
+std::vector<Entry> withOwnRecords(const std::vector<Entry> &entries)
+{
+    // One small snapshot for all of them, its records in the entries' order.
+    auto own = std::make_shared<CorpusText>();
+    std::vector<Entry> result;
+    result.reserve(entries.size());
+    qsizetype bytes = 0;
+    for (const Entry &e : entries) {
+        if (e.m_corpus)
+            bytes += e.m_corpus->searchText(e.m_record).size();
+    }
+    own->m_text.reserve(bytes);
+    int records = 0;
+    for (const Entry &e : entries) {
+        if (!e.m_corpus) {
+            result.push_back(e);
+            continue;
+        }
+        own->m_recordFirstLine.push_back(quint32(own->m_lineStart.size()));
+        for (int l = 0; l < e.m_corpus->lineCount(e.m_record); ++l) {
+            own->m_lineStart.push_back(quint32(own->m_text.size()));
+            own->m_text += e.m_corpus->line(e.m_record, l);
+        }
+        result.emplace_back(own, records++);
+    }
+    own->m_recordFirstLine.push_back(quint32(own->m_lineStart.size()));
+    own->m_lineStart.push_back(quint32(own->m_text.size()));
+    return result;
 }
 
 } // namespace directions

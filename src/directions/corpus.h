@@ -40,6 +40,8 @@ private:
     size_t m_size = 0;
 };
 
+class Entry;
+
 // The records of a corpus-format file (the corpus or a narrowing file) as
 // read at one moment: every record's lines joined without their line ends,
 // which is the text a search matches, and where each line starts in it. A
@@ -66,6 +68,7 @@ public:
     const QByteArray &text() const { return m_text; }
 
 private:
+    friend std::vector<Entry> withOwnRecords(const std::vector<Entry> &entries);
     QByteArray m_text;
     OffsetTable m_lineStart;       // every line, and one past the last
     OffsetTable m_recordFirstLine; // every record, and one past the last
@@ -85,6 +88,7 @@ public:
     QString bodyText() const;
 
 private:
+    friend std::vector<Entry> withOwnRecords(const std::vector<Entry> &entries);
     std::shared_ptr<const CorpusText> m_corpus;
     int m_record = -1;
     QString m_listLine;
@@ -102,13 +106,20 @@ struct Record
 QString listLineOf(const Record &record);
 QString bodyTextOf(const Record &record);
 
-enum class SearchResult { Found, NothingFound, Failed };
+// OverBudget: the file could not be read without the snapshots that result
+// sets keep going over the budget (see withOwnRecords()).
+enum class SearchResult { Found, NothingFound, Failed, OverBudget };
 
 // Every record of a corpus-format file whose lines, joined without
 // separators, contain `term`, in file order. A file that cannot be read, a
-// record cut off by the end of the file, more hits than a set holds, or more
-// snapshots kept than kSnapshotBudget allows is a failure.
-SearchResult searchCorpus(const QString &path, const QString &term, std::vector<Entry> &hits);
+// record cut off by the end of the file or more hits than a set holds is a
+// failure.
+SearchResult searchCorpus(const QString &path, const QString &term, std::vector<Entry> &hits,
+                          qint64 budget = kSnapshotBudget);
+
+// The same entries, holding only their own records: the snapshot they were
+// found in no longer has to be kept for them. What they show is the same.
+std::vector<Entry> withOwnRecords(const std::vector<Entry> &entries);
 
 // The same over corpus bytes already in memory.
 SearchResult searchCorpusBytes(const QByteArray &bytes, const QString &term, std::vector<Entry> &hits);

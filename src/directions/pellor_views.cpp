@@ -129,14 +129,14 @@ void pellor_main::runSearch()
         const QString source = m_history.narrowing() && m_work->files().contains(m_narrowingFile)
             ? m_narrowingFile
             : common::dataFilePath(kCorpus, m_startDir);
-        result = searchCorpus(source, term, hits);
+        result = m_history.search(source, term, hits);
     }
     if (result == SearchResult::NothingFound) {
         common::ui().message(this, common::kNothingFound, QStringLiteral("検索"),
                              common::UiServices::Icon::Warning);
         return;
     }
-    if (result == SearchResult::Failed || !m_history.add({term, std::move(hits)}))
+    if (result != SearchResult::Found || !m_history.add({term, std::move(hits)}))
         return error(kSearchError); // the history holds 101 sets at most
     hyoji();
 }

@@ -12,6 +12,17 @@ bool ResultHistory::add(ResultSet set)
     return true;
 }
 
+SearchResult ResultHistory::search(const QString &path, const QString &term, std::vector<Entry> &hits, qint64 budget)
+{
+    SearchResult result = searchCorpus(path, term, hits, budget);
+    if (result != SearchResult::OverBudget)
+        return result;
+    for (ResultSet &set : m_sets)
+        set.hits = withOwnRecords(set.hits);
+    result = searchCorpus(path, term, hits, budget);
+    return result == SearchResult::OverBudget ? SearchResult::Failed : result;
+}
+
 const ResultSet *ResultHistory::shown() const
 {
     return m_lastShown >= 0 && m_lastShown < count() ? &m_sets[size_t(m_lastShown)] : nullptr;

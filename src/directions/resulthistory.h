@@ -25,6 +25,12 @@ public:
     // False, and nothing changes, when the history is full (101 sets).
     bool add(ResultSet set);
 
+    // searchCorpus() for a new set. When reading a changed file would put
+    // the snapshots over `budget`, the sets first keep only their own hits'
+    // records and let the old snapshots go, so a session never runs out.
+    SearchResult search(const QString &path, const QString &term, std::vector<Entry> &hits,
+                        qint64 budget = kSnapshotBudget);
+
     int count() const { return int(m_sets.size()); }
     const ResultSet &at(int index) const { return m_sets[size_t(index)]; }
     // The set that paging shows next; one past the set shown last while

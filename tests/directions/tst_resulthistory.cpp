@@ -1,5 +1,10 @@
 #include "directions/resulthistory.h"
 
+#include "common/cp932.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace directions;
@@ -20,6 +25,7 @@ private Q_SLOTS:
     void sequences();
     void capacity();
     void removeKeepsAnEmptySet();
+    void changedCorpusOverTheBudget();
 };
 
 namespace {
@@ -123,6 +129,47 @@ void tst_ResultHistory::removeKeepsAnEmptySet()
     QCOMPARE(h.count(), 1);
     QVERIFY(h.shown()->hits.empty());
     QVERIFY(!h.removeHit(0));
+}
+
+void tst_ResultHistory::changedCorpusOverTheBudget()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("pellor.pel");
+    const auto write = [&](const QString &text, int second) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(common::cp932::encode(text));
+        f.setFileTime(QDateTime::fromSecsSinceEpoch(1700000000 + second), QFileDevice::FileModificationTime);
+    };
+    QString corpus;
+    for (int i = 0; i < 200; ++i)
+        corpus += QStringLiteral("記録%1\r\n要旨%1\r\n本文%2\r\n/\r\n").arg(i).arg(i % 7 == 0 ? "井戸" : "畑");
+    write(corpus, 0);
+    // Room for one snapshot of the file and a little more.
+    const qint64 budget = QFile(path).size() * 3 / 2;
+    ResultHistory h;
+    std::vector<Entry> hits;
+    QCOMPARE(h.search(path, QStringLiteral("井戸"), hits, budget), SearchResult::Found);
+    const int found = int(hits.size());
+    const QString list = hits[1].listLine();
+    const QString body = hits[1].bodyText();
+    QVERIFY(h.add({QStringLiteral("井戸"), std::move(hits)}));
+
+    // The file changes: its new snapshot and the set's old one would not fit.
+    write(corpus + QStringLiteral("新しい記録\r\n\r\n井戸\r\n/\r\n"), 1);
+    std::vector<Entry> direct;
+    QCOMPARE(searchCorpus(path, QStringLiteral("井戸"), direct, budget), SearchResult::OverBudget);
+    for (int round = 2; round < 5; ++round) {
+        std::vector<Entry> again;
+        QCOMPARE(h.search(path, QStringLiteral("井戸"), again, budget), SearchResult::Found);
+        QCOMPARE(int(again.size()), found + 1);
+        QVERIFY(h.add({QStringLiteral("井戸"), std::move(again)}));
+        write(corpus + QStringLiteral("新しい記録%1\r\n\r\n井戸\r\n/\r\n").arg(round), round);
+    }
+    // The first set shows what it showed.
+    QCOMPARE(int(h.at(0).hits.size()), found);
+    QCOMPARE(h.at(0).hits[1].listLine(), list);
+    QCOMPARE(h.at(0).hits[1].bodyText(), body);
 }
 
 QTEST_GUILESS_MAIN(tst_ResultHistory)

@@ -249,6 +249,7 @@ int directionsCommand(Context &c, const QString &term)
     std::vector<directions::Entry> hits;
     switch (directions::searchCorpus(common::dataFilePath(QStringLiteral("pellor.pel")), term, hits)) {
     case directions::SearchResult::Failed:
+    case directions::SearchResult::OverBudget:
         return message(c, QStringLiteral("検索エラーです"), 2);
     case directions::SearchResult::NothingFound:
         return message(c, QStringLiteral("該当するものがありません"), 1);
