@@ -21,9 +21,9 @@ bool isSafeFileName(const QString &fileName)
         if (c.unicode() < 0x20 || c.unicode() == 0x7F || forbidden.contains(c))
             return false;
     }
-    // Device names that some platforms open in place of a file, whatever
-    // extension follows them.
-    static const QRegularExpression device(QStringLiteral("^(CON|PRN|AUX|NUL|COM[0-9]|LPT[0-9]) *(\\..*)?$"),
+    // The device names Windows opens in place of a file, whatever extension
+    // follows them: a copy of these files must stay usable there.
+    static const QRegularExpression device(QStringLiteral("^(CON|PRN|AUX|NUL|COM[1-9¹²³]|LPT[1-9¹²³]) *(\\..*)?$"),
                                            QRegularExpression::CaseInsensitiveOption);
     if (device.match(fileName).hasMatch())
         return false;

@@ -124,7 +124,8 @@ std::optional<QString> WorkFiles::write(const QString &name, QByteArrayView byte
 {
     // A name that cannot stand in a file name (a separator, too long...)
     // still gets a file of its own.
-    const QString stem = common::isSafeFileName(name + QStringLiteral("(100)") + kSuffix)
+    // Judged on the shortest name made (a device name) and the longest.
+    const QString stem = common::isSafeFileName(name + kSuffix) && common::isSafeFileName(name + QStringLiteral("(100)") + kSuffix)
         ? name
         : QStringLiteral("pellor%1").arg(qHash(name) % 1000000000u);
     for (int attempt = 0; attempt < kAttempts; ++attempt) {

@@ -1,3 +1,4 @@
+#include "common/filenames.h"
 #include "common/safefile.h"
 
 #include <QDir>
@@ -23,6 +24,8 @@ private Q_SLOTS:
     void failedSyncKeepsTheOldFile_data();
     void failedSyncKeepsTheOldFile();
     void keepsPermissions();
+    void fileNames_data();
+    void fileNames();
     void leftoverParts_data();
     void leftoverParts();
 
@@ -162,6 +165,37 @@ void tst_SafeFile::keepsPermissions()
     QVERIFY(common::replaceFile(m_dir->filePath("new"), "x"));
     ::umask(mask);
     QCOMPARE(QFile::permissions(m_dir->filePath("new")) & QFile::WriteOther, QFile::Permissions());
+}
+
+void tst_SafeFile::fileNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("safe");
+    // The names Windows would refuse, with any extension, and their neighbours.
+    QTest::newRow("CON.tmp") << "CON.tmp" << false;
+    QTest::newRow("nul.tmp") << "nul.tmp" << false;
+    QTest::newRow("COM1.tmp") << "COM1.tmp" << false;
+    QTest::newRow("com4.TXT") << "com4.TXT" << false;
+    QTest::newRow("LPT9") << "LPT9" << false;
+    QTest::newRow("COM¹.txt") << "COM¹.txt" << false;
+    QTest::newRow("AUX .txt") << "AUX .txt" << false;
+    QTest::newRow("COM0.tmp") << "COM0.tmp" << true;
+    QTest::newRow("CON(2).tmp") << "CON(2).tmp" << true;
+    QTest::newRow("CONSOLE.tmp") << "CONSOLE.tmp" << true;
+    QTest::newRow("com.TXT") << "com.TXT" << true;
+    QTest::newRow("其の十 3.TXT") << "其の十 3.TXT" << true;
+    QTest::newRow("separator") << "a/b.TXT" << false;
+    QTest::newRow("dots") << "..TXT" << false;
+    QTest::newRow("blank") << "  " << false;
+    QTest::newRow("255 bytes") << QString(251, u'a') + ".TXT" << true;
+    QTest::newRow("256 bytes") << QString(252, u'a') + ".TXT" << false;
+}
+
+void tst_SafeFile::fileNames()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, safe);
+    QCOMPARE(common::isSafeFileName(name), safe);
 }
 
 void tst_SafeFile::leftoverParts_data()

@@ -1,14 +1,17 @@
 #include "directions/corpus.h"
 #include "directions/listfiles.h"
+#include "directions/workfiles.h"
 
 #include "settings/editorsettings.h"
 
 #include "common/cp932.h"
+#include "common/filenames.h"
 #include "support/fixtures.h"
 #include "common/safefile.h"
 #include "common/textfile.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QRandomGenerator>
 #include <QTest>
@@ -37,6 +40,8 @@ private Q_SLOTS:
     void exportTexts();
     void exportFolder_data();
     void exportFolder();
+    void workFileNames_data();
+    void workFileNames();
     void settingsFile_data();
     void settingsFile();
 
@@ -328,6 +333,34 @@ void tst_Corpus::narrowingFileIsACorpus()
     QCOMPARE(searchCorpus(narrowing, "要旨", narrowed), SearchResult::Found);
     QCOMPARE(int(narrowed.size()), 1);
     QCOMPARE(narrowed[0].listLine(), QStringLiteral("【二月の指図】 《 要旨 》"));
+}
+
+void tst_Corpus::workFileNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("asNamed"); // the file is "name.tmp"
+    QTest::newRow("a term") << QStringLiteral("伺い") << true;
+    QTest::newRow("CON") << QStringLiteral("CON") << false;
+    QTest::newRow("nul") << QStringLiteral("nul") << false;
+    QTest::newRow("COM1") << QStringLiteral("COM1") << false;
+    QTest::newRow("com") << QStringLiteral("com") << true;
+    QTest::newRow("a separator") << QStringLiteral("a/b") << false;
+    QTest::newRow("long") << QString(246, u'a') << true;
+    QTest::newRow("too long for a number") << QString(247, u'a') << false;
+}
+
+// The name made is the one judged: a device name gets another file.
+void tst_Corpus::workFileNames()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, asNamed);
+    QTemporaryDir dir;
+    WorkFiles work(dir.path());
+    const auto path = work.write(name, "x");
+    QVERIFY(path);
+    QCOMPARE(QFileInfo(*path).fileName() == name + ".tmp", asNamed);
+    QCOMPARE(QFileInfo(*path).absolutePath(), QDir(dir.path()).absolutePath());
+    QVERIFY(common::isSafeFileName(QFileInfo(*path).fileName()));
 }
 
 void tst_Corpus::exportTexts()
