@@ -259,6 +259,12 @@ void VRDYOG::yogo_kensaku()
     Text2->clear();
     startSearchState();
     m_searchTerm = searchTermFor(m_searchRendering, m_searchTerm);
+    if (const auto unreadable = unreadableFileFor(m_searchRendering)) {
+        common::ui().message(this, *unreadable + QStringLiteral(" が読み込めません"), common::kErrorTitle,
+                             common::UiServices::Icon::Warning);
+        kekka_hyoji();
+        return;
+    }
     {
         common::BusyCursor busy;
         m_hits = termSearch(m_searchRendering, m_searchTerm);

@@ -69,6 +69,14 @@ QString searchTermFor(Rendering rendering, const QString &typed)
     return isUpperCased(rendering) ? typed.toUpper() : typed;
 }
 
+std::optional<QString> unreadableFileFor(Rendering rendering)
+{
+    const Layout l = layoutOf(rendering);
+    if (openRecords(*l.file, l.length)->isOpen())
+        return std::nullopt;
+    return *l.file;
+}
+
 std::vector<int> termSearch(Rendering rendering, const QString &term)
 {
     const Layout l = layoutOf(rendering);

@@ -16,6 +16,10 @@ enum class Rendering { Kana = 1, Kanji = 2, Romaji = 3, English = 4 };
 // `term`, in ascending serial order. Romaji and English compare upper-cased;
 // the term given is the one searched (see searchTermFor).
 std::vector<int> termSearch(Rendering rendering, const QString &term);
+// The record file a term search of `rendering` needs when it cannot be read
+// (a special file, no permission, larger than a record file may be; missing
+// too when files are not created): a search would find nothing in it.
+std::optional<QString> unreadableFileFor(Rendering rendering);
 // The term as it is searched and kept: upper-cased for romaji and English.
 QString searchTermFor(Rendering rendering, const QString &typed);
 

@@ -36,6 +36,7 @@ private Q_SLOTS:
     void missingDataIsAFailureAndNothingIsWritten_data();
     void missingDataIsAFailureAndNothingIsWritten();
     void failedOutputIsAFailure();
+    void oversizedRecordFileIsUnreadable();
 
 private:
     struct Result
@@ -257,6 +258,18 @@ void tst_SuiteSearch::missingDataIsAFailureAndNothingIsWritten()
     QCOMPARE(r.status, 2);
     QVERIFY(!r.error.isEmpty());
     QCOMPARE(QDir(empty.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+}
+
+void tst_SuiteSearch::oversizedRecordFileIsUnreadable()
+{
+    QTemporaryDir dir;
+    for (const char *name : {"VRDBK.vdx", "VRDBK2.vdx", "VRDBK3.vdx", "VRDBK4.vdx"})
+        QVERIFY(QFile::copy(QDir(m_data->path()).filePath(name), dir.filePath(name)));
+    QFile big(dir.filePath("VRDBK.vdx"));
+    QVERIFY(big.resize(qint64(68) << 20)); // sparse: no disk used
+    const Result r = run({"--dir", dir.path(), "verses", "--rendering", "kana", "こころ"});
+    QCOMPARE(r.status, 2);
+    QVERIFY2(r.error.contains("VRDBK.vdx"), qPrintable(r.error));
 }
 
 void tst_SuiteSearch::failedOutputIsAFailure()

@@ -35,6 +35,7 @@ private Q_SLOTS:
     void loadState();
     void blanksOnlyDoNothing();
     void noMatch();
+    void unreadableFileIsNamed();
     void romajiSearchUpperCases();
     void numberRange_data();
     void numberRange();
@@ -149,6 +150,18 @@ void tst_TermSearchWindow::noMatch()
     trigger("Y_FILEKAKIDASHI");
     trigger("CLIP");
     QCOMPARE(m_ui->beeps, 2);
+}
+
+void tst_TermSearchWindow::unreadableFileIsNamed()
+{
+    // A folder in place of the kanji records: not "no such term", but which file.
+    QVERIFY(QDir().rename("VRDBK2.vdx", "VRDBK2.aside"));
+    QVERIFY(QDir().mkdir("VRDBK2.vdx"));
+    search("心");
+    QVERIFY(QDir().rmdir("VRDBK2.vdx"));
+    QVERIFY(QDir().rename("VRDBK2.aside", "VRDBK2.vdx"));
+    QCOMPARE(m_ui->messages.size(), 1);
+    QCOMPARE(m_ui->messages[0].text, QStringLiteral("VRDBK2.vdx が読み込めません"));
 }
 
 void tst_TermSearchWindow::romajiSearchUpperCases()

@@ -11,6 +11,7 @@
 #include "common/datafolder.h"
 #include "common/numbers.h"
 #include "common/recordfile.h"
+#include "common/safefile.h"
 #include "common/typedtext.h"
 
 #include <QDir>
@@ -108,12 +109,13 @@ struct Words
     }
 };
 
-// A data file the command needs: missing or unreadable is a failure.
-bool readable(Context &c, const QString &name)
+// A data file the command needs: missing, unreadable or larger than such a
+// file may be is a failure.
+bool readable(Context &c, const QString &name, qint64 limit = common::kTextFileLimit)
 {
     const QString path = common::dataFilePath(name);
     const QFileInfo info(path);
-    if (info.isFile() && info.isReadable())
+    if (info.isFile() && info.isReadable() && info.size() <= limit)
         return true;
     c.err << name << QStringLiteral(" が読み込めません") << "\n";
     return false;
@@ -210,7 +212,7 @@ int versesCommand(Context &c, Words words)
     }
     for (const QString &name : {verseindex::kKanaFile, verseindex::kKanjiFile, verseindex::kRomajiFile,
                                 verseindex::kEnglishFile}) {
-        if (!readable(c, name))
+        if (!readable(c, name, common::kRecordFileLimit))
             return 2;
     }
     verseindex::VRDBK1 module;
