@@ -33,7 +33,12 @@ FolderSetting readFolderSetting(const common::RecordFile &file)
         for (qint64 n = 2; n <= records; ++n)
             rest += file.read(n).field(0, kFolderRecordLength);
         const QString whole = common::trimBlanks(common::cp932::decode(rest));
-        if (!setting.folder.isEmpty() && whole.startsWith(setting.folder))
+        // Only record 1 exactly as this folder writes it: one rewritten
+        // elsewhere to a shorter folder that happens to begin the same way
+        // is the folder meant.
+        const QByteArray first = file.read(1).field(0, kFolderRecordLength);
+        if (!setting.folder.isEmpty() && common::cp932::encode(whole).size() > kFolderRecordLength
+            && first == common::encodeField(whole, kFolderRecordLength))
             setting.folder = whole;
     }
     return setting;

@@ -19,8 +19,9 @@ struct FolderSetting
 
 // Reads the folder; a missing file is created empty, as record access does.
 // Record 1 holds the folder cut to 20 bytes. A longer folder is kept whole
-// in the records after it, and is used when record 1 is its beginning (so a
-// file whose record 1 was rewritten elsewhere still reads as record 1 says).
+// in the records after it, and is used when record 1 is exactly its first
+// 20 bytes (so a file whose record 1 was rewritten elsewhere reads as
+// record 1 says).
 FolderSetting readFolderSetting(const QString &path);
 // The same from records already open (in memory, say).
 FolderSetting readFolderSetting(const common::RecordFile &file);

@@ -1,3 +1,4 @@
+#include "common/cp932.h"
 #include "settings/FILEDIR.h"
 #include "settings/folderlist.h"
 #include "settings/foldersetting.h"
@@ -187,6 +188,11 @@ void tst_Filedir::longPathIsStoredWhole()
     bytes.replace(0, 20, "/other              ");
     writeBytes("IRO.vdx", bytes);
     QCOMPARE(readFolderSetting("IRO.vdx").folder, QStringLiteral("/other"));
+    // Also when the folder written there begins the long one.
+    const QByteArray prefix = common::cp932::encode(path.left(6));
+    bytes.replace(0, 20, prefix + QByteArray(20 - prefix.size(), ' '));
+    writeBytes("IRO.vdx", bytes);
+    QCOMPARE(readFolderSetting("IRO.vdx").folder, path.left(6).trimmed());
 }
 
 void tst_Filedir::folderOutsideCodePage932IsRefused()
