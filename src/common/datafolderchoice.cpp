@@ -126,7 +126,7 @@ std::optional<int> chooseDataFolder(const QStringList &arguments, const ProgramI
                      UiServices::Icon::None);
         return 1;
     }
-    settings.setValue(kFolderKey, QDir::current().absolutePath());
+    storeUserSetting(program.name, kFolderKey, QDir::current().absolutePath());
     return std::nullopt;
 }
 

@@ -71,7 +71,7 @@ int largestStep()
 void remember(int percent)
 {
     if (!g_program.isEmpty())
-        userSettings(g_program).setValue(kZoomKey, percent);
+        storeUserSetting(g_program, kZoomKey, percent);
 }
 
 // Ctrl++ (Ctrl+= without Shift, Ctrl+; on a Japanese keyboard), Ctrl+−,

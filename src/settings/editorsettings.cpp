@@ -92,14 +92,14 @@ EditorTrust editorTrust(const QString &editorPath)
 
 void setEditorTrust(const QString &editorPath, bool accepted)
 {
-    QSettings s = common::userSettings(kProgram);
+    const QSettings s = common::userSettings(kProgram);
     QStringList yes = s.value(kAccepted).toStringList();
     QStringList no = s.value(kRefused).toStringList();
     yes.removeAll(editorPath);
     no.removeAll(editorPath);
     (accepted ? yes : no).append(editorPath);
-    s.setValue(kAccepted, yes);
-    s.setValue(kRefused, no);
+    common::storeUserSetting(kProgram, kAccepted, yes);
+    common::storeUserSetting(kProgram, kRefused, no);
 }
 
 QString editorQuestion(const QString &editorPath)

@@ -1,4 +1,5 @@
 #include "common/datafolderchoice.h"
+#include "common/usersettings.h"
 
 #include "support/fakeuiservices.h"
 
@@ -22,6 +23,7 @@ private Q_SLOTS:
     void cancelEndsCleanly();
     void commandLineFolderWins();
     void folderAfterDoubleDash();
+    void settingsNeverWrittenThroughALink();
     void commandLineMistakes_data();
     void commandLineMistakes();
 
@@ -110,6 +112,33 @@ void tst_DataFolderChoice::folderAfterDoubleDash()
     QCOMPARE(enterDataFolder(args({"--", "-texts"}), m_info), std::nullopt);
     QCOMPARE(current(), QDir(dash).absolutePath());
     QCOMPARE(enterDataFolder(args({"--", "--help"}), m_info), std::optional<int>(2)); // no folder "--help"
+    QDir::setCurrent(m_empty->path());
+}
+
+void tst_DataFolderChoice::settingsNeverWrittenThroughALink()
+{
+    // A link planted at the user's settings file: the choice is used for
+    // this start, the decoy it points at is left alone.
+    const QString settingsFile = QSettings(QStringLiteral("scripture-suite"), m_info.name).fileName();
+    QVERIFY(QDir().mkpath(QFileInfo(settingsFile).absolutePath()));
+    QTemporaryDir decoys;
+    const QString decoy = decoys.filePath("decoy.conf");
+    {
+        QFile f(decoy);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("decoy");
+    }
+    QVERIFY(QFile::link(decoy, settingsFile));
+    m_ui->folders = QStringList{m_data->path()};
+    QCOMPARE(enterDataFolder(args(), m_info), std::nullopt);
+    QCOMPARE(current(), QDir(m_data->path()).absolutePath());
+    QVERIFY(!common::storeUserSetting(m_info.name, "zoom", 150));
+    QVERIFY(QFileInfo(settingsFile).isSymLink());
+    QFile f(decoy);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("decoy"));
+    QFile::remove(settingsFile);
+    QVERIFY(common::storeUserSetting(m_info.name, "zoom", 150));
     QDir::setCurrent(m_empty->path());
 }
 
