@@ -180,14 +180,13 @@ void pellor_main::startUp()
     m_startDir = QDir::current();
     m_startFolder = common::withTrailingSeparator(QDir::toNativeSeparators(m_startDir.absolutePath()));
     m_work = std::make_unique<WorkFiles>(m_startDir.absolutePath());
-    if (const auto stored = settings::readEditorSettings(settingsPath())) {
-        m_exportFolder = stored->exportFolder;
-        m_editorPath = stored->editorPath;
-    } else {
-        m_exportFolder = m_editorPath = QDir::toNativeSeparators(m_startDir.absolutePath());
-        // A folder that DIR.PEL cannot hold is used for this run only.
-        settings::writeEditorSettings(settingsPath(), {m_exportFolder, m_editorPath});
-    }
+    const QString here = QDir::toNativeSeparators(m_startDir.absolutePath());
+    const auto start = settings::startEditorSettings(settingsPath(), {here, here});
+    m_exportFolder = start.values.exportFolder;
+    m_editorPath = start.values.editorPath;
+    if (start.unreadable)
+        common::ui().message(this, settings::unreadableSettingsMessage(start), common::kErrorTitle,
+                             common::UiServices::Icon::Warning);
     m_work->write(QStringLiteral("$$$"), {});
     titleView();
 }

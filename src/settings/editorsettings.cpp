@@ -1,10 +1,12 @@
 #include "settings/editorsettings.h"
 
 #include "common/cp932.h"
+#include "common/safefile.h"
 #include "common/textfile.h"
 #include "common/usersettings.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 
@@ -56,6 +58,41 @@ std::optional<EditorSettings> readEditorSettings(const QString &path)
     if (!lines || lines->isEmpty())
         return std::nullopt;
     return parseSettingsLine(lines->first());
+}
+
+StartSettings startEditorSettings(const QString &path, const EditorSettings &defaults)
+{
+    StartSettings start;
+    if (const auto stored = readEditorSettings(path)) {
+        start.values = *stored;
+        return start;
+    }
+    start.values = defaults;
+    const common::FileKind kind = common::fileKindAt(path);
+    if (kind != common::FileKind::Missing) {
+        start.unreadable = true;
+        if (kind != common::FileKind::Regular)
+            return start;
+        for (int n = 1; n <= 100 && start.keptAs.isEmpty(); ++n) {
+            const QString aside = path + (n == 1 ? QStringLiteral(".bak") : QStringLiteral(".bak(%1)").arg(n));
+            if (common::fileKindAt(aside) == common::FileKind::Missing && QFile::rename(path, aside))
+                start.keptAs = QFileInfo(aside).fileName();
+        }
+        if (start.keptAs.isEmpty())
+            return start;
+    }
+    // A folder that DIR.PEL cannot hold is used for this run only.
+    writeEditorSettings(path, defaults);
+    return start;
+}
+
+QString unreadableSettingsMessage(const StartSettings &start)
+{
+    if (!start.unreadable)
+        return {};
+    if (start.keptAs.isEmpty())
+        return QStringLiteral("DIR.PEL が読み込めません。今回は初期値で起動します");
+    return QStringLiteral("DIR.PEL が読み込めないので %1 として残し、初期値で作り直しました").arg(start.keptAs);
 }
 
 bool isStorable(const EditorSettings &s)

@@ -15,6 +15,21 @@ struct EditorSettings
 };
 
 std::optional<EditorSettings> readEditorSettings(const QString &path);
+// DIR.PEL as a start-up finds it: read, or made with `defaults` when it is
+// missing. A file that is there but cannot be read is first kept aside as
+// DIR.PEL.bak (or DIR.PEL.bak(2)...), so what the user had is not lost; one
+// that cannot be kept aside (a link, a special file) is left alone and the
+// defaults are used for this run.
+struct StartSettings
+{
+    EditorSettings values;
+    bool unreadable = false;
+    QString keptAs; // the name it was kept aside as, or empty
+};
+StartSettings startEditorSettings(const QString &path, const EditorSettings &defaults);
+// What the user is told about an unreadable DIR.PEL.
+QString unreadableSettingsMessage(const StartSettings &start);
+
 // Whether the values can be kept in DIR.PEL and read back as they were: code
 // page 932 holds every character, and no quotation mark or comma ends a
 // field early.

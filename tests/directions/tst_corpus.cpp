@@ -42,6 +42,8 @@ private Q_SLOTS:
     void exportFolder();
     void workFileNames_data();
     void workFileNames();
+    void startSettings_data();
+    void startSettings();
     void settingsFile_data();
     void settingsFile();
 
@@ -361,6 +363,63 @@ void tst_Corpus::workFileNames()
     QCOMPARE(QFileInfo(*path).fileName() == name + ".tmp", asNamed);
     QCOMPARE(QFileInfo(*path).absolutePath(), QDir(dir.path()).absolutePath());
     QVERIFY(common::isSafeFileName(QFileInfo(*path).fileName()));
+}
+
+void tst_Corpus::startSettings_data()
+{
+    QTest::addColumn<QString>("found"); // what stands at DIR.PEL
+    QTest::addColumn<QString>("keptAs");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("missing") << "missing" << "" << "";
+    QTest::newRow("readable") << "readable" << "" << "";
+    QTest::newRow("no comma") << "garbage" << "DIR.PEL.bak"
+                              << "DIR.PEL が読み込めないので DIR.PEL.bak として残し、初期値で作り直しました";
+    QTest::newRow("a .bak already there") << "garbage, bak" << "DIR.PEL.bak(2)"
+                                          << "DIR.PEL が読み込めないので DIR.PEL.bak(2) として残し、初期値で作り直しました";
+    QTest::newRow("a folder") << "folder" << "" << "DIR.PEL が読み込めません。今回は初期値で起動します";
+}
+
+// An unreadable DIR.PEL is kept aside before the defaults are written.
+void tst_Corpus::startSettings()
+{
+    QFETCH(QString, found);
+    QFETCH(QString, keptAs);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("DIR.PEL");
+    const QByteArray garbage = "what the user had\r\n";
+    const auto put = [](const QString &p, const QByteArray &bytes) {
+        QFile f(p);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    if (found.startsWith("garbage"))
+        put(path, garbage);
+    if (found.endsWith("bak"))
+        put(path + ".bak", "older\r\n");
+    if (found == "readable")
+        QVERIFY(settings::writeEditorSettings(path, {"/x", "/y"}));
+    if (found == "folder")
+        QVERIFY(QDir().mkdir(path));
+    const settings::EditorSettings defaults{dir.path(), dir.path()};
+    const auto start = settings::startEditorSettings(path, defaults);
+    QCOMPARE(start.keptAs, keptAs);
+    QCOMPARE(settings::unreadableSettingsMessage(start), message);
+    QCOMPARE(start.values.exportFolder, found == "readable" ? QStringLiteral("/x") : dir.path());
+    if (!keptAs.isEmpty()) {
+        QFile kept(dir.filePath(keptAs));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), garbage);
+    }
+    if (found == "folder")
+        QVERIFY(QFileInfo(path).isDir());
+    else
+        QCOMPARE(settings::readEditorSettings(path)->exportFolder, start.values.exportFolder);
+    if (found.endsWith("bak")) {
+        QFile older(path + ".bak");
+        QVERIFY(older.open(QIODevice::ReadOnly));
+        QCOMPARE(older.readAll(), QByteArray("older\r\n"));
+    }
 }
 
 void tst_Corpus::exportTexts()
