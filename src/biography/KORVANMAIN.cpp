@@ -106,8 +106,8 @@ KORVANMAIN::KORVANMAIN(QWidget *parent)
     connect(MANYUAL, &QAction::triggered, this, &KORVANMAIN::manualView);
     connect(common::addCommand(bar, "OWARI", QStringLiteral("終了(&Q)")), &QAction::triggered, this, [] { common::ui().endProgram(); });
 
-    if (!prepareFiles()) {
-        refuseStart();
+    if (const auto problem = prepareFiles()) {
+        refuseStart(*problem);
         return;
     }
     centrePicture();
@@ -118,7 +118,7 @@ KORVANMAIN::KORVANMAIN(QWidget *parent)
     m_started = true;
 }
 
-bool KORVANMAIN::prepareFiles()
+std::optional<QString> KORVANMAIN::prepareFiles()
 {
     // Everything is decided before anything is written: a start that refuses
     // leaves the folder as it found it.
@@ -129,8 +129,10 @@ bool KORVANMAIN::prepareFiles()
     const Preparation book = prepareGeneratedText(biography);
     const Preparation stories = prepareGeneratedText(anecdotes);
     if (book.refused || stories.refused)
-        return false;
-    return writePrepared(biography, book) && writePrepared(anecdotes, stories);
+        return book.refused ? book.problem : stories.problem;
+    writeOrKeepPrepared(biography, book);
+    writeOrKeepPrepared(anecdotes, stories);
+    return std::nullopt;
 }
 
 void KORVANMAIN::placeCaption()

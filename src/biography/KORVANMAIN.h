@@ -32,7 +32,8 @@ protected:
 
 private:
     enum class Mode { Biography = 0, Anecdotes = 1 };
-    bool prepareFiles();
+    // What stopped the start, when something did.
+    std::optional<QString> prepareFiles();
     void searchView(Mode mode);
     // Shows the anecdote hits in List1.
     void korvan_hyoji();

@@ -7,6 +7,7 @@
 #include "common/textfile.h"
 
 #include <QFileInfo>
+#include <QHash>
 
 namespace biography {
 
@@ -71,8 +72,10 @@ std::optional<QByteArray> copiedText(const QString &from)
 Preparation prepareGeneratedText(const GeneratedText &files)
 {
     Preparation p;
+    const QString source = QFileInfo(files.source).fileName();
     if (files.from == GeneratedText::From::Records && isBookFileTooShort(files.source)) {
         p.refused = true;
+        p.problem = QStringLiteral("%1 が短すぎます").arg(source);
         return p;
     }
     const auto made = files.from == GeneratedText::From::Records ? bookTextFromRecords(files.source)
@@ -80,6 +83,8 @@ Preparation prepareGeneratedText(const GeneratedText &files)
     const auto found = common::readRegularFile(files.target);
     if (!made) {
         p.refused = !found;
+        if (!found)
+            p.problem = QStringLiteral("%1 が読み込めません").arg(source);
         if (found)
             p.text = *found;
         return p;
@@ -95,6 +100,40 @@ Preparation prepareGeneratedText(const GeneratedText &files)
 bool writePrepared(const GeneratedText &files, const Preparation &prepared)
 {
     return !prepared.write || common::replaceFile(files.target, *prepared.write);
+}
+
+namespace {
+
+QHash<QString, QByteArray> &keptTexts()
+{
+    static QHash<QString, QByteArray> texts;
+    return texts;
+}
+
+QString keyOf(const QString &path)
+{
+    return QFileInfo(path).absoluteFilePath();
+}
+
+} // namespace
+
+bool writeOrKeepPrepared(const GeneratedText &files, const Preparation &prepared)
+{
+    if (prepared.refused)
+        return false;
+    keptTexts().remove(keyOf(files.target));
+    if (!writePrepared(files, prepared))
+        keptTexts().insert(keyOf(files.target), prepared.text);
+    return true;
+}
+
+bool openGeneratedText(common::TextReader &reader, const QString &path)
+{
+    const auto kept = keptTexts().constFind(keyOf(path));
+    if (kept == keptTexts().cend())
+        return reader.open(path);
+    reader = common::TextReader(*kept);
+    return true;
 }
 
 } // namespace biography

@@ -5,6 +5,10 @@
 
 #include <optional>
 
+namespace common {
+class TextReader;
+}
+
 namespace biography {
 
 // The record file of a book is refused when it exists and is shorter than
@@ -36,6 +40,7 @@ struct GeneratedText
 struct Preparation
 {
     bool refused = false;
+    QString problem;                  // when refused: which file, and why
     QByteArray text;                  // what the searches read
     std::optional<QByteArray> write;  // to be written to the target
 };
@@ -48,5 +53,14 @@ Preparation prepareGeneratedText(const GeneratedText &files);
 
 // Writes what `prepared` says must be written.
 bool writePrepared(const GeneratedText &files, const Preparation &prepared);
+
+// Writes what `prepared` says must be written; when the data folder cannot
+// take it (read-only, a disc, a share), the text is kept in memory for this
+// process instead and read in place of the file (openGeneratedText()). False
+// only when `prepared` was refused.
+bool writeOrKeepPrepared(const GeneratedText &files, const Preparation &prepared);
+
+// Opens a generated text: the copy kept in memory, else the file.
+bool openGeneratedText(common::TextReader &reader, const QString &path);
 
 } // namespace biography

@@ -1,4 +1,5 @@
 #include "biography/booksearch.h"
+#include "biography/bookfiles.h"
 
 #include "common/blanks.h"
 #include "common/filenames.h"
@@ -109,7 +110,7 @@ SearchOutcome lineSearch(const QString &lmoPath, const QString &term, std::vecto
 {
     hits.clear();
     common::TextReader reader;
-    if (!reader.open(lmoPath))
+    if (!openGeneratedText(reader, lmoPath))
         return SearchOutcome::Failed;
     return lineSearchIn(reader, term, hits);
 }
@@ -125,7 +126,7 @@ SearchOutcome anecdoteSearch(const QString &lmoPath, const QString &term, std::v
 {
     hits.clear();
     common::TextReader reader;
-    if (!reader.open(lmoPath))
+    if (!openGeneratedText(reader, lmoPath))
         return SearchOutcome::Failed;
     return anecdoteSearchIn(reader, term, hits);
 }
@@ -155,7 +156,7 @@ QString doctrineListItem(const LineHit &hit, const ChapterTable &chapters, bool 
 QString chapterText(const QString &lmoPath, const ChapterTable &chapters, int chapter)
 {
     common::TextReader reader;
-    if (chapter < 1 || chapter > 10 || !reader.open(lmoPath))
+    if (chapter < 1 || chapter > 10 || !openGeneratedText(reader, lmoPath))
         return QString();
     const QString &heading = chapters.headings[size_t(chapter - 1)];
     QString line;
@@ -193,7 +194,7 @@ QString chapterText(const QString &lmoPath, const ChapterTable &chapters, int ch
 std::optional<QString> wholeText(const QString &path)
 {
     common::TextReader reader;
-    if (!reader.open(path))
+    if (!openGeneratedText(reader, path))
         return std::nullopt;
     QString text;
     while (!reader.atEnd())

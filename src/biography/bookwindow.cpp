@@ -111,9 +111,10 @@ bool BookWindow::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-void BookWindow::refuseStart()
+void BookWindow::refuseStart(const QString &problem)
 {
-    common::ui().message(this, common::kCannotStart, QString(), common::UiServices::Icon::Warning);
+    common::ui().message(this, problem.isEmpty() ? common::kCannotStart : common::kCannotStart + QStringLiteral("\r") + problem,
+                         QString(), common::UiServices::Icon::Warning);
     common::ui().endProgram();
 }
 

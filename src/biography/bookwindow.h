@@ -58,7 +58,8 @@ public:
 
 protected:
     // The start-up's refusal: the message, then the end of the program.
-    void refuseStart();
+    // `problem` names the file that stopped the start.
+    void refuseStart(const QString &problem);
     QSize outerSize() const;
     // Heights of a hit list by its number of hits.
     int hitListHeight(int hits) const;

@@ -82,8 +82,8 @@ KORVANMAIN::KORVANMAIN(QWidget *parent)
     const biography::GeneratedText book{common::dataFilePath(kRecords), common::dataFilePath(kText),
                                         biography::GeneratedText::From::Records};
     const biography::Preparation prepared = biography::prepareGeneratedText(book);
-    if (prepared.refused || !biography::writePrepared(book, prepared)) {
-        refuseStart();
+    if (!biography::writeOrKeepPrepared(book, prepared)) {
+        refuseStart(prepared.problem);
         return;
     }
     centrePicture();

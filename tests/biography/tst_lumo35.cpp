@@ -128,12 +128,13 @@ void tst_Lumo35::refusedStart_data()
     QTest::addColumn<int>("size"); // of brelin2.ran; -1: no such file
     QTest::addColumn<bool>("anecdotes");
     QTest::addColumn<bool>("started");
-    QTest::newRow("99 bytes") << 99 << true << false;
-    QTest::newRow("100 bytes") << 100 << true << true;
+    QTest::addColumn<QString>("problem"); // the message's second line
+    QTest::newRow("99 bytes") << 99 << true << false << "brelin2.ran が短すぎます";
+    QTest::newRow("100 bytes") << 100 << true << true << "";
     // A refused start leaves the folder as it found it.
-    QTest::newRow("an empty folder") << -1 << false << false;
-    QTest::newRow("no anecdotes") << 100 << false << false;
-    QTest::newRow("no biography") << -1 << true << false;
+    QTest::newRow("an empty folder") << -1 << false << false << "brelin2.ran が読み込めません";
+    QTest::newRow("no anecdotes") << 100 << false << false << "Korvan.krv が読み込めません";
+    QTest::newRow("no biography") << -1 << true << false << "brelin2.ran が読み込めません";
 }
 
 void tst_Lumo35::refusedStart()
@@ -141,6 +142,7 @@ void tst_Lumo35::refusedStart()
     QFETCH(int, size);
     QFETCH(bool, anecdotes);
     QFETCH(bool, started);
+    QFETCH(QString, problem);
     QTemporaryDir dir;
     QDir::setCurrent(dir.path());
     if (size >= 0) {
@@ -159,7 +161,7 @@ void tst_Lumo35::refusedStart()
     QCOMPARE(window.isStarted(), started);
     QCOMPARE(m_ui->programEnds, started ? 0 : 1);
     if (!started) {
-        QCOMPARE(m_ui->messages[0].text, QStringLiteral("エラーです　起動できません"));
+        QCOMPARE(m_ui->messages[0].text, QStringLiteral("エラーです　起動できません\r") + problem);
         QCOMPARE(m_ui->messages[0].title, QString());
     }
 }

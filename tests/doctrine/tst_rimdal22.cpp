@@ -115,7 +115,7 @@ void tst_Rimdal22::refusedStart()
     KORVANMAIN window;
     QDir::setCurrent(m_data->path());
     QVERIFY(!window.isStarted());
-    QCOMPARE(m_ui->messages[0].text, QStringLiteral("エラーです　起動できません"));
+    QCOMPARE(m_ui->messages[0].text, QStringLiteral("エラーです　起動できません\rHalvenn教典.ran が短すぎます"));
     QCOMPARE(m_ui->programEnds, 1);
 }
 
@@ -133,7 +133,7 @@ void tst_Rimdal22::firstStartInAnEmptyFolderCreatesNothing()
     QVERIFY(!again.isStarted());
     QDir::setCurrent(m_data->path());
     QCOMPARE(m_ui->messages.size(), 2);
-    QCOMPARE(m_ui->messages[1].text, QStringLiteral("エラーです　起動できません"));
+    QCOMPARE(m_ui->messages[1].text, QStringLiteral("エラーです　起動できません\rHalvenn教典.ran が読み込めません"));
 }
 
 void tst_Rimdal22::searchListsChapterLabels()

@@ -4,6 +4,7 @@
 // files are the program's own.
 
 #include "biography/KORVANMAIN.h"
+#include "biography/booksearch.h"
 #include "biography/bookwindow.h"
 #include "doctrine/KORVANMAIN.h"
 #include "directions/pellor_main.h"
@@ -262,14 +263,18 @@ void tst_Writes::generatedFileIsMadeAgain()
     QVERIFY(start());
     const QByteArray made = bytesOf(file);
     QVERIFY(made.size() > 100);
-    // A start on a full disk left the file cut short (an older version made it empty).
+    // A start on a full disk left the file cut short (an older version made it
+    // empty). A start that cannot write it either works from the text made in
+    // memory and leaves the file as it is.
     writeBytes(file, QByteArray());
     {
         FullDisk full;
-        QVERIFY(!start());
+        QVERIFY(start());
     }
-    QCOMPARE(m_ui->messages.last().text, QStringLiteral("エラーです　起動できません"));
+    QVERIFY(m_ui->messages.isEmpty());
     QCOMPARE(bytesOf(file), QByteArray());
+    // What the windows read is the text made, not the empty file.
+    QCOMPARE(common::cp932::encode(*biography::wholeText(file)), made);
     // The next start makes it again from its source.
     QVERIFY(start());
     QCOMPARE(bytesOf(file), made);
