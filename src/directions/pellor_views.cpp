@@ -19,6 +19,7 @@
 #include "common/uiservices.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -124,9 +125,10 @@ void pellor_main::runSearch()
         return;
     std::vector<Entry> hits;
     SearchResult result;
+    QString source;
     {
         common::BusyCursor busy;
-        const QString source = m_history.narrowing() && m_work->files().contains(m_narrowingFile)
+        source = m_history.narrowing() && m_work->files().contains(m_narrowingFile)
             ? m_narrowingFile
             : common::dataFilePath(kCorpus, m_startDir);
         result = m_history.search(source, term, hits);
@@ -136,8 +138,13 @@ void pellor_main::runSearch()
                              common::UiServices::Icon::Warning);
         return;
     }
-    if (result != SearchResult::Found || !m_history.add({term, std::move(hits)}))
+    if (result != SearchResult::Found || !m_history.add({term, std::move(hits)})) {
+        // A file that cannot be read is named under the message.
+        const QFileInfo file(source);
+        if (result != SearchResult::Found && !(file.isFile() && file.isReadable()))
+            return error(kSearchError + QStringLiteral("\r") + file.fileName() + QStringLiteral(" が読み込めません"));
         return error(kSearchError); // the history holds 101 sets at most
+    }
     hyoji();
 }
 

@@ -35,6 +35,7 @@ private Q_SLOTS:
     void startUp();
     void searchAndNarrowButton();
     void noHits();
+    void unreadableCorpusIsNamed();
     void termAcrossLineEnd();
     void paging();
     void otherViewsKeepTheSet();
@@ -149,6 +150,18 @@ void tst_Pellor::noHits()
     QCOMPARE(m_ui->messages[0].icon, common::UiServices::Icon::Warning);
     QCOMPARE(m_window->history().count(), 1);
     QCOMPARE(child<QListWidget>("List1")->count(), 3);
+}
+
+void tst_Pellor::unreadableCorpusIsNamed()
+{
+    trigger("START1");
+    QVERIFY(QDir().rename("pellor.pel", "pellor.aside"));
+    QVERIFY(QDir().mkdir("pellor.pel"));
+    search("春");
+    QVERIFY(QDir().rmdir("pellor.pel"));
+    QVERIFY(QDir().rename("pellor.aside", "pellor.pel"));
+    QCOMPARE(m_ui->messages.last().text, QStringLiteral("検索エラーです\rpellor.pel が読み込めません"));
+    QCOMPARE(m_window->history().count(), 0);
 }
 
 void tst_Pellor::termAcrossLineEnd()
