@@ -1,5 +1,7 @@
 #include "common/focusedtext.h"
 
+#include "common/keyboard.h"
+
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
@@ -9,6 +11,13 @@ namespace common {
 std::optional<QString> focusedSelection(const QWidget *window)
 {
     const QWidget *focus = window ? window->focusWidget() : nullptr;
+    // A menu bar or a button that took the focus is not what the command
+    // means: the text box that had it last is.
+    if (window && !qobject_cast<const QLineEdit *>(focus) && !qobject_cast<const QPlainTextEdit *>(focus)
+        && !qobject_cast<const QTextEdit *>(focus)) {
+        if (const QWidget *last = lastTextBox(window))
+            focus = last;
+    }
     if (const auto *line = qobject_cast<const QLineEdit *>(focus))
         return line->selectedText();
     if (const auto *plain = qobject_cast<const QPlainTextEdit *>(focus))

@@ -2,10 +2,7 @@
 #include "directions/pellor_main.h"
 
 #include "common/benchhook.h"
-#include "common/datafolderchoice.h"
-#include "common/ending.h"
-#include "common/fonts.h"
-#include "common/zoom.h"
+#include "common/startup.h"
 #include "common/twips.h"
 
 #include <QApplication>
@@ -16,11 +13,8 @@ int main(int argc, char *argv[])
     if (const auto answer = common::answerCommandLine(argc, argv, info))
         return *answer;
     QApplication app(argc, argv);
-    common::quitOnTerminationSignals();
-    common::installFontSubstitutions();
-    if (const auto exit = common::enterDataFolder(app.arguments(), info))
+    if (const auto exit = common::prepareProgram(app, info))
         return *exit;
-    common::installZoom(info.name, info.largestLayoutTwips);
     directions::pellor_main window;
     common::setMaximized(&window);
     window.show();

@@ -2,10 +2,7 @@
 #include "glossaryapp/KORVANMAIN.h"
 
 #include "common/benchhook.h"
-#include "common/datafolderchoice.h"
-#include "common/ending.h"
-#include "common/fonts.h"
-#include "common/zoom.h"
+#include "common/startup.h"
 
 #include <QApplication>
 
@@ -15,11 +12,8 @@ int main(int argc, char *argv[])
     if (const auto answer = common::answerCommandLine(argc, argv, info))
         return *answer;
     QApplication app(argc, argv);
-    common::quitOnTerminationSignals();
-    common::installFontSubstitutions();
-    if (const auto exit = common::enterDataFolder(app.arguments(), info))
+    if (const auto exit = common::prepareProgram(app, info))
         return *exit;
-    common::installZoom(info.name, info.largestLayoutTwips);
     glossaryapp::KORVANMAIN window;
     if (!window.isStarted())
         return 0;

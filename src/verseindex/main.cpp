@@ -3,10 +3,7 @@
 #include "verseindex/program.h"
 
 #include "common/benchhook.h"
-#include "common/datafolderchoice.h"
-#include "common/ending.h"
-#include "common/fonts.h"
-#include "common/zoom.h"
+#include "common/startup.h"
 #include "common/twips.h"
 
 #include <QApplication>
@@ -17,11 +14,8 @@ int main(int argc, char *argv[])
     if (const auto answer = common::answerCommandLine(argc, argv, info))
         return *answer;
     QApplication app(argc, argv);
-    common::quitOnTerminationSignals();
-    common::installFontSubstitutions();
-    if (const auto exit = common::enterDataFolder(app.arguments(), info))
+    if (const auto exit = common::prepareProgram(app, info))
         return *exit;
-    common::installZoom(info.name, info.largestLayoutTwips);
     verseindex::Program program;
     verseindex::VRDMAIN window(program);
     common::setMaximized(&window);

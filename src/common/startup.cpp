@@ -1,0 +1,40 @@
+#include "common/startup.h"
+
+#include "common/ending.h"
+#include "common/fonts.h"
+#include "common/keyboard.h"
+#include "common/zoom.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace common {
+
+bool installJapaneseQtTexts(QApplication &app)
+{
+    // Every text a reader sees is Japanese, whatever the system's locale.
+    QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+    auto *translator = new QTranslator(&app);
+    if (!translator->load(QLocale(QLocale::Japanese), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    return QApplication::installTranslator(translator);
+}
+
+std::optional<int> prepareProgram(QApplication &app, const ProgramInfo &program)
+{
+    quitOnTerminationSignals();
+    installFontSubstitutions();
+    installJapaneseQtTexts(app);
+    installKeyboardPolicies(app);
+    if (const auto exit = enterDataFolder(app.arguments(), program))
+        return exit;
+    installZoom(program.name, program.largestLayoutTwips);
+    return std::nullopt;
+}
+
+} // namespace common
