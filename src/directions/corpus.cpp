@@ -102,9 +102,8 @@ struct TermForms
     std::optional<QList<QByteArray>> forms;
 };
 
-// The records of `corpus` holding the term, in file order; no value when
-// there are more than a set holds.
-std::optional<std::vector<int>> matchingRecords(const CorpusText &corpus, const TermForms &term)
+// The records of `corpus` holding the term, in file order.
+std::vector<int> matchingRecords(const CorpusText &corpus, const TermForms &term)
 {
     std::vector<int> records;
     if (!term.encodable || term.term.isEmpty())
@@ -144,8 +143,6 @@ std::optional<std::vector<int>> matchingRecords(const CorpusText &corpus, const 
             records.erase(std::unique(records.begin(), records.end()), records.end());
         }
     }
-    if (int(records.size()) > kMaxHitsPerSet)
-        return std::nullopt;
     return records;
 }
 
@@ -178,13 +175,13 @@ Snapshots &snapshots()
 
 SearchResult searchIn(const std::shared_ptr<const CorpusText> &corpus, const QString &term, std::vector<Entry> &hits)
 {
-    const auto records = matchingRecords(*corpus, TermForms(term));
-    if (!records)
-        return SearchResult::Failed;
-    hits.reserve(records->size());
-    for (int r : *records)
+    const std::vector<int> records = matchingRecords(*corpus, TermForms(term));
+    hits.reserve(records.size());
+    for (int r : records)
         hits.emplace_back(corpus, r);
-    return hits.empty() ? SearchResult::NothingFound : SearchResult::Found;
+    if (hits.empty())
+        return SearchResult::NothingFound;
+    return int(hits.size()) > kMaxHitsPerSet ? SearchResult::TooMany : SearchResult::Found;
 }
 
 } // namespace

@@ -106,14 +106,14 @@ struct Record
 QString listLineOf(const Record &record);
 QString bodyTextOf(const Record &record);
 
+// TooMany: more hits than a set holds (kMaxHitsPerSet); they are all given.
 // OverBudget: the file could not be read without the snapshots that result
 // sets keep going over the budget (see withOwnRecords()).
-enum class SearchResult { Found, NothingFound, Failed, OverBudget };
+enum class SearchResult { Found, NothingFound, TooMany, Failed, OverBudget };
 
 // Every record of a corpus-format file whose lines, joined without
-// separators, contain `term`, in file order. A file that cannot be read, a
-// record cut off by the end of the file or more hits than a set holds is a
-// failure.
+// separators, contain `term`, in file order. A file that cannot be read or a
+// record cut off by the end of the file is a failure.
 SearchResult searchCorpus(const QString &path, const QString &term, std::vector<Entry> &hits,
                           qint64 budget = kSnapshotBudget);
 

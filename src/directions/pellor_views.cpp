@@ -138,13 +138,20 @@ void pellor_main::runSearch()
                              common::UiServices::Icon::Warning);
         return;
     }
-    if (result != SearchResult::Found || !m_history.add({term, std::move(hits)})) {
+    if (result == SearchResult::TooMany) {
+        // More than a set holds: said with the count, nothing else changes.
+        common::ui().message(this, QStringLiteral("該当件数が多すぎます（%1件）").arg(hits.size()), QStringLiteral("検索"),
+                             common::UiServices::Icon::Warning);
+        return;
+    }
+    if (result != SearchResult::Found) {
         // A file that cannot be read is named under the message.
         const QFileInfo file(source);
-        if (result != SearchResult::Found && !(file.isFile() && file.isReadable()))
+        if (!(file.isFile() && file.isReadable()))
             return error(kSearchError + QStringLiteral("\r") + file.fileName() + QStringLiteral(" が読み込めません"));
-        return error(kSearchError); // the history holds 101 sets at most
+        return error(kSearchError);
     }
+    m_history.add({term, std::move(hits)});
     hyoji();
 }
 

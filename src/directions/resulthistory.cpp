@@ -1,15 +1,19 @@
 #include "directions/resulthistory.h"
 
+#include <algorithm>
+
 namespace directions {
 
-bool ResultHistory::add(ResultSet set)
+void ResultHistory::add(ResultSet set)
 {
-    if (count() >= kMaxSets)
-        return false;
+    if (count() >= kMaxSets) {
+        // The oldest set gives way; the numbers that point at sets follow.
+        m_sets.erase(m_sets.begin());
+        m_lastShown = std::max(m_lastShown - 1, -1);
+    }
     m_sets.push_back(std::move(set));
     m_position = count() - 1;
     m_narrowed = -1;
-    return true;
 }
 
 SearchResult ResultHistory::search(const QString &path, const QString &term, std::vector<Entry> &hits, qint64 budget)

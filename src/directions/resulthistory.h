@@ -22,8 +22,9 @@ struct ResultSet
 class ResultHistory
 {
 public:
-    // False, and nothing changes, when the history is full (101 sets).
-    bool add(ResultSet set);
+    // The new set becomes the one to show. A full history (101 sets) lets
+    // its oldest set go to make room.
+    void add(ResultSet set);
 
     // searchCorpus() for a new set. When reading a changed file would put
     // the snapshots over `budget`, the sets first keep only their own hits'

@@ -298,7 +298,9 @@ void tst_Corpus::capacity()
     for (int i = 0; i < kMaxHitsPerSet + 1; ++i)
         file << QStringLiteral("記録%1").arg(i) << "" << "/";
     std::vector<Entry> hits;
-    QCOMPARE(searchCorpus(write(file), "記録", hits), SearchResult::Failed);
+    // One more than a set holds: every hit is given, to be counted.
+    QCOMPARE(searchCorpus(write(file), "記録", hits), SearchResult::TooMany);
+    QCOMPARE(int(hits.size()), kMaxHitsPerSet + 1);
     file.removeLast();
     file.removeLast();
     file.removeLast();

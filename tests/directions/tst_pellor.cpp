@@ -36,6 +36,7 @@ private Q_SLOTS:
     void searchAndNarrowButton();
     void noHits();
     void unreadableCorpusIsNamed();
+    void tooManyHitsAreCounted();
     void termAcrossLineEnd();
     void paging();
     void otherViewsKeepTheSet();
@@ -162,6 +163,24 @@ void tst_Pellor::unreadableCorpusIsNamed()
     QVERIFY(QDir().rename("pellor.aside", "pellor.pel"));
     QCOMPARE(m_ui->messages.last().text, QStringLiteral("検索エラーです\rpellor.pel が読み込めません"));
     QCOMPARE(m_window->history().count(), 0);
+}
+
+void tst_Pellor::tooManyHitsAreCounted()
+{
+    trigger("START1");
+    search("春");
+    QCOMPARE(m_window->history().count(), 1);
+    QStringList corpus;
+    for (int i = 0; i < 5238; ++i)
+        corpus << QStringLiteral("記録%1").arg(i) << "" << "/";
+    QVERIFY(testsupport::writeLines("pellor.pel", corpus));
+    search("記録");
+    QCOMPARE(m_ui->messages.last().text, QStringLiteral("該当件数が多すぎます（5238件）"));
+    // No set is added; the set shown and the search box stay.
+    QCOMPARE(m_window->history().count(), 1);
+    QCOMPARE(child<QListWidget>("List1")->count(), 3);
+    search("記録5237");
+    QCOMPARE(m_window->history().count(), 2);
 }
 
 void tst_Pellor::termAcrossLineEnd()

@@ -35,7 +35,7 @@ void run(ResultHistory &h, const QString &steps)
     for (const QString &step : steps.split(u' ', Qt::SkipEmptyParts)) {
         if (step == "add") {
             ++n;
-            QVERIFY(h.add({QStringLiteral("語%1").arg(n), {{"a", "A"}, {"b", "B"}}}));
+            h.add({QStringLiteral("語%1").arg(n), {{"a", "A"}, {"b", "B"}}});
             h.markShown();
         } else if (step == "show") {
             h.markShown();
@@ -112,17 +112,29 @@ void tst_ResultHistory::capacity()
 {
     ResultHistory h;
     for (int i = 0; i < kMaxSets; ++i)
-        QVERIFY(h.add({QString::number(i), {{"a", "A"}}}));
+        h.add({QString::number(i), {{"a", "A"}}});
     h.markShown();
-    QVERIFY(!h.add({"one too many", {{"a", "A"}}}));
-    QCOMPARE(h.count(), kMaxSets);
-    QCOMPARE(h.shown()->term, QString::number(kMaxSets - 1));
+    // Past the 101st set the oldest gives way, and paging still reaches
+    // every set that is kept.
+    for (int extra = 0; extra < 3; ++extra) {
+        h.add({QStringLiteral("more %1").arg(extra), {{"a", "A"}}});
+        h.markShown();
+        QCOMPARE(h.count(), kMaxSets);
+        QCOMPARE(h.shown()->term, QStringLiteral("more %1").arg(extra));
+        QCOMPARE(h.at(0).term, QString::number(extra + 1));
+    }
+    int steps = 0;
+    while (h.back())
+        ++steps;
+    h.markShown();
+    QCOMPARE(steps, kMaxSets - 1);
+    QCOMPARE(h.shown()->term, QStringLiteral("3"));
 }
 
 void tst_ResultHistory::removeKeepsAnEmptySet()
 {
     ResultHistory h;
-    QVERIFY(h.add({"語", {{"a", "A"}}}));
+    h.add({"語", {{"a", "A"}}});
     h.markShown();
     QVERIFY(!h.removeHit(1));
     QVERIFY(h.removeHit(0));
@@ -153,7 +165,7 @@ void tst_ResultHistory::changedCorpusOverTheBudget()
     const int found = int(hits.size());
     const QString list = hits[1].listLine();
     const QString body = hits[1].bodyText();
-    QVERIFY(h.add({QStringLiteral("井戸"), std::move(hits)}));
+    h.add({QStringLiteral("井戸"), std::move(hits)});
 
     // The file changes: its new snapshot and the set's old one would not fit.
     write(corpus + QStringLiteral("新しい記録\r\n\r\n井戸\r\n/\r\n"), 1);
@@ -163,7 +175,7 @@ void tst_ResultHistory::changedCorpusOverTheBudget()
         std::vector<Entry> again;
         QCOMPARE(h.search(path, QStringLiteral("井戸"), again, budget), SearchResult::Found);
         QCOMPARE(int(again.size()), found + 1);
-        QVERIFY(h.add({QStringLiteral("井戸"), std::move(again)}));
+        h.add({QStringLiteral("井戸"), std::move(again)});
         write(corpus + QStringLiteral("新しい記録%1\r\n\r\n井戸\r\n/\r\n").arg(round), round);
     }
     // The first set shows what it showed.

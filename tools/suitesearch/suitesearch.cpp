@@ -256,6 +256,7 @@ int directionsCommand(Context &c, const QString &term)
     case directions::SearchResult::NothingFound:
         return message(c, QStringLiteral("該当するものがありません"), 1);
     case directions::SearchResult::Found:
+    case directions::SearchResult::TooMany: // no table to fill here
         break;
     }
     QStringList lines;
