@@ -9,6 +9,7 @@
 
 #include "common/blanks.h"
 #include "common/busycursor.h"
+#include "common/overwrite.h"
 #include "common/colors.h"
 #include "common/commandstate.h"
 #include "common/menus.h"
@@ -317,6 +318,11 @@ void KORVANMAIN::kakidasi()
     const int selected = List1->currentRow() >= 0 && List1->currentItem()->isSelected() ? List1->currentRow() + 1 : 0;
     const auto path = bookExportPath(folder, m_searchTerm, pane ? std::optional<int>(selected) : std::nullopt);
     m_exportFolder = folder;
+    if (path) {
+        busy.release();
+        if (!common::mayReplace(this, *path, QStringLiteral("ﾌｧｲﾙ書出")))
+            return;
+    }
     bool written = false;
     if (path) {
         common::TextWriter writer(*path);

@@ -4,6 +4,7 @@
 #include "directions/listfiles.h"
 #include "settings/editorsettings.h"
 #include "common/busycursor.h"
+#include "common/overwrite.h"
 #include "common/commandstate.h"
 #include "common/datafolder.h"
 #include "common/filenames.h"
@@ -41,10 +42,12 @@ void pellor_main::registerSet()
     const QString name = shownName();
     if (common::isOnlyBlanks(name))
         return error(QStringLiteral("用語を入力してください"));
-    common::BusyCursor busy;
     const QString fileName = name + QStringLiteral(".pld");
-    const bool written = common::isSafeFileName(fileName)
-        && common::replaceFile(common::dataFilePath(fileName, m_startDir), encoded(registeredText(shownEntries())));
+    const QString path = common::dataFilePath(fileName, m_startDir);
+    if (common::isSafeFileName(fileName) && !common::mayReplace(this, path, QStringLiteral("ﾌｧｲﾙ登録")))
+        return;
+    common::BusyCursor busy;
+    const bool written = common::isSafeFileName(fileName) && common::replaceFile(path, encoded(registeredText(shownEntries())));
     busy.release();
     if (!written)
         return error(kDiskNotReady);
@@ -94,9 +97,15 @@ void pellor_main::writeExportFile(const QString &name, const QString &text, cons
     }
     const QString folder = exportFolderForFiles(m_exportFolder);
     const QString fileName = name + QStringLiteral(".TXT");
+    const QString path = folder + QDir::separator() + fileName;
     // An empty folder is no folder: never the root of the file system.
-    const bool written = stored && !common::isOnlyBlanks(m_exportFolder) && common::isSafeFileName(fileName)
-        && common::replaceFile(folder + QDir::separator() + fileName, encoded(text));
+    const bool usable = stored && !common::isOnlyBlanks(m_exportFolder) && common::isSafeFileName(fileName);
+    if (usable) {
+        busy.release();
+        if (!common::mayReplace(this, path, QStringLiteral("ﾌｧｲﾙ書出")))
+            return;
+    }
+    const bool written = usable && common::replaceFile(path, encoded(text));
     busy.release();
     if (!written)
         return error(kDiskNotReady);

@@ -7,6 +7,7 @@
 
 #include "common/blanks.h"
 #include "common/busycursor.h"
+#include "common/overwrite.h"
 #include "common/colors.h"
 #include "common/menus.h"
 #include "common/cp932.h"
@@ -374,8 +375,10 @@ void VRDYOG::kekka_kakidasi()
         common::ui().beep();
         return;
     }
-    common::BusyCursor busy;
     const auto path = exportFilePath(m_program.module.export_folder, m_searchTerm, m_display);
+    if (path && !common::mayReplace(this, *path, QStringLiteral("ファイル書き出し")))
+        return;
+    common::BusyCursor busy;
     const bool written = path && writeExport(m_program.module, *path, m_hits, m_display);
     busy.release();
     if (!written) {

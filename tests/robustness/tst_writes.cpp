@@ -25,6 +25,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -33,6 +34,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <optional>
 #include <sys/resource.h>
 
 #include <memory>
@@ -94,6 +96,8 @@ private Q_SLOTS:
     void initTestCase();
     void init();
     void cleanup();
+    void replaceAsksFirst_data();
+    void replaceAsksFirst();
     void fullDisk_data();
     void fullDisk();
     void generatedFileIsMadeAgain_data();
@@ -107,6 +111,7 @@ private Q_SLOTS:
 private:
     QString out(const QString &name) const { return QDir(m_out).filePath(name); }
     void pellorSearch(directions::pellor_main &w, const QString &term);
+    void runCommand(const QString &row, bool full);
 
     QTemporaryDir m_pristine;
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -150,6 +155,112 @@ void tst_Writes::pellorSearch(directions::pellor_main &w, const QString &term)
     QCOMPARE(w.history().count(), 1);
 }
 
+// Runs the writing command of a row of fullDisk_data(), on a full disk or not.
+void tst_Writes::runCommand(const QString &row, bool full)
+{
+    if (row.startsWith("folder setting")) {
+        settings::FILEDIR w(row.endsWith("wvrdbk62") ? settings::FiledirVariant::verseIndex()
+                                              : settings::FiledirVariant::biography());
+        w.load();
+        child<QLineEdit>(&w, "Text1")->setText(out("another folder"));
+        std::optional<FullDisk> disk;
+        if (full)
+            disk.emplace();
+        w.confirm();
+    } else if (row == "initial settings") {
+        settings::initial::FILEDIR w(common::dataFilePath("DIR.PEL"), nullptr);
+        std::optional<FullDisk> disk;
+        if (full)
+            disk.emplace();
+        w.save();
+    } else if (row == "term search export") {
+        verseindex::Program p;
+        p.module.set_kanji_numerals();
+        p.module.set_verse_serial();
+        p.module.export_folder = m_out;
+        verseindex::VRDYOG w(p, nullptr);
+        trigger(&w, "K_ROMAJI");
+        testsupport::enterText(child<QLineEdit>(&w, "Text1"), "kokoro");
+        trigger(&w, "H_EIGO");
+        std::optional<FullDisk> disk;
+        if (full)
+            disk.emplace();
+        trigger(&w, "Y_FILEKAKIDASHI");
+    } else if (row == "anecdote export") {
+        biography::KORVANMAIN w;
+        QVERIFY(w.isStarted());
+        trigger(&w, "SERCH");
+        testsupport::enterText(child<QLineEdit>(&w, "Text1"), QStringLiteral("旅人"));
+        QVERIFY(!w.anecdoteHits().empty());
+        std::optional<FullDisk> disk;
+        if (full)
+            disk.emplace();
+        trigger(&w, "KAKIDASI");
+    } else {
+        directions::pellor_main w;
+        pellorSearch(w, QStringLiteral("伺い"));
+        if (row == "export of one entry")
+            testsupport::clickRow(child<QListWidget>(&w, "List1"), 0);
+        std::optional<FullDisk> disk;
+        if (full)
+            disk.emplace();
+        if (row == "registration")
+            trigger(&w, "touroku");
+        else if (row == "one-page view")
+            trigger(&w, "ITIRAN");
+        else if (row == "narrowing")
+            child<QPushButton>(&w, "Command1")->click();
+        else
+            trigger(&w, row == "export of list lines" ? "kakidasi_w" : "kakidasi");
+        if (row == "narrowing") {
+            // Narrowing stays off: the next search reads the corpus again.
+            QVERIFY(!w.history().narrowing());
+            QCOMPARE(child<QLineEdit>(&w, "Text3")->text(), QStringLiteral("伺い"));
+            const int messages = int(m_ui->messages.size());
+            testsupport::enterText(child<QLineEdit>(&w, "Text3"), QStringLiteral("普請"));
+            QCOMPARE(int(m_ui->messages.size()), messages);
+            QCOMPARE(w.history().count(), 2);
+        }
+    }
+}
+
+void tst_Writes::replaceAsksFirst_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("yes");
+    for (bool yes : {false, true}) {
+        const char *answer = yes ? ", yes" : ", no";
+        QTest::newRow(QByteArray("term search export") + answer) << "out/KOKORO4.TXT" << "ファイル書き出し" << yes;
+        QTest::newRow(QByteArray("registration") + answer) << "伺い.pld" << "ﾌｧｲﾙ登録" << yes;
+        QTest::newRow(QByteArray("export of all entries") + answer) << "out/伺い.TXT" << "ﾌｧｲﾙ書出" << yes;
+        QTest::newRow(QByteArray("export of list lines") + answer) << "out/伺いW.TXT" << "ﾌｧｲﾙ書出" << yes;
+        QTest::newRow(QByteArray("anecdote export") + answer) << "out/旅人.TXT" << "ﾌｧｲﾙ書出" << yes;
+    }
+}
+
+// A file that is there is replaced only when the user says so.
+void tst_Writes::replaceAsksFirst()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, title);
+    QFETCH(bool, yes);
+    const QByteArray old("the user's file\r\n");
+    writeBytes(file, old);
+    m_ui->confirmations = {yes};
+    QString row = QString::fromLatin1(QTest::currentDataTag());
+    row.truncate(row.lastIndexOf(u','));
+    runCommand(row, false);
+    QCOMPARE(m_ui->confirmQuestions.size(), 1);
+    QCOMPARE(m_ui->confirmQuestions[0].prompt, QFileInfo(file).fileName() + QStringLiteral("は既にあります。置き換えますか？"));
+    QCOMPARE(m_ui->confirmQuestions[0].title, title);
+    QCOMPARE(bytesOf(file) == old, !yes);
+    bool success = false;
+    for (const auto &m : std::as_const(m_ui->messages))
+        success = success || m.text.contains(QStringLiteral("しました"));
+    QCOMPARE(success, yes);
+}
+
 void tst_Writes::fullDisk_data()
 {
     QTest::addColumn<QString>("file");    // whose old bytes must stay (relative to the data folder)
@@ -176,61 +287,9 @@ void tst_Writes::fullDisk()
     const QByteArray old = QFile::exists(file) ? bytesOf(file) : QByteArray("old bytes that must stay\r\n");
     if (!file.isEmpty())
         writeBytes(file, old);
-    const QString row = QString::fromLatin1(QTest::currentDataTag());
-    if (row.startsWith("folder setting")) {
-        settings::FILEDIR w(file == "IRO.vdx" ? settings::FiledirVariant::verseIndex()
-                                              : settings::FiledirVariant::biography());
-        w.load();
-        child<QLineEdit>(&w, "Text1")->setText(out("another folder"));
-        FullDisk full;
-        w.confirm();
-    } else if (row == "initial settings") {
-        settings::initial::FILEDIR w(common::dataFilePath("DIR.PEL"), nullptr);
-        FullDisk full;
-        w.save();
-    } else if (row == "term search export") {
-        verseindex::Program p;
-        p.module.set_kanji_numerals();
-        p.module.set_verse_serial();
-        p.module.export_folder = m_out;
-        verseindex::VRDYOG w(p, nullptr);
-        trigger(&w, "K_ROMAJI");
-        testsupport::enterText(child<QLineEdit>(&w, "Text1"), "kokoro");
-        trigger(&w, "H_EIGO");
-        FullDisk full;
-        trigger(&w, "Y_FILEKAKIDASHI");
-    } else if (row == "anecdote export") {
-        biography::KORVANMAIN w;
-        QVERIFY(w.isStarted());
-        trigger(&w, "SERCH");
-        testsupport::enterText(child<QLineEdit>(&w, "Text1"), QStringLiteral("旅人"));
-        QVERIFY(!w.anecdoteHits().empty());
-        FullDisk full;
-        trigger(&w, "KAKIDASI");
-    } else {
-        directions::pellor_main w;
-        pellorSearch(w, QStringLiteral("伺い"));
-        if (row == "export of one entry")
-            testsupport::clickRow(child<QListWidget>(&w, "List1"), 0);
-        FullDisk full;
-        if (row == "registration")
-            trigger(&w, "touroku");
-        else if (row == "one-page view")
-            trigger(&w, "ITIRAN");
-        else if (row == "narrowing")
-            child<QPushButton>(&w, "Command1")->click();
-        else
-            trigger(&w, row == "export of list lines" ? "kakidasi_w" : "kakidasi");
-        if (row == "narrowing") {
-            // Narrowing stays off: the next search reads the corpus again.
-            QVERIFY(!w.history().narrowing());
-            QCOMPARE(child<QLineEdit>(&w, "Text3")->text(), QStringLiteral("伺い"));
-            const int messages = int(m_ui->messages.size());
-            testsupport::enterText(child<QLineEdit>(&w, "Text3"), QStringLiteral("普請"));
-            QCOMPARE(int(m_ui->messages.size()), messages);
-            QCOMPARE(w.history().count(), 2);
-        }
-    }
+    // Exports get something to lose: the question is answered yes.
+    m_ui->confirmations = {true};
+    runCommand(QString::fromLatin1(QTest::currentDataTag()), true);
     QVERIFY(!m_ui->messages.isEmpty());
     QCOMPARE(m_ui->messages.last().text, message);
     for (const auto &m : std::as_const(m_ui->messages))
