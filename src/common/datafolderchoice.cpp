@@ -29,6 +29,16 @@ bool holdsDataFiles(const QDir &folder, const QStringList &files)
     return false;
 }
 
+QStringList missingFiles(const QDir &folder, const ProgramInfo &program)
+{
+    QStringList missing;
+    for (const QString &name : program.dataFiles) {
+        if (!QFileInfo(dataFilePath(name, folder)).isFile())
+            missing << name;
+    }
+    return missing;
+}
+
 void print(FILE *stream, const QString &text)
 {
     QTextStream out(stream);
@@ -116,15 +126,26 @@ std::optional<int> chooseDataFolder(const QStringList &arguments, const ProgramI
     }
     if (holdsDataFiles(QDir::current(), program.dataFiles))
         return std::nullopt;
-    QSettings settings = userSettings(program.name);
-    const QString remembered = settings.value(kFolderKey).toString();
-    if (!remembered.isEmpty() && QFileInfo(remembered).isDir() && QDir::setCurrent(remembered))
+    // A remembered folder is used while it still holds the program's data;
+    // one that lost them is asked for again, never used empty.
+    const QString remembered = userSettings(program.name).value(kFolderKey).toString();
+    if (!remembered.isEmpty() && holdsDataFiles(QDir(remembered), program.dataFiles) && QDir::setCurrent(remembered))
         return std::nullopt;
-    const QString chosen = ui().chooseFolder(nullptr, QStringLiteral("%1 のデータのフォルダを選んでください").arg(program.name));
-    if (chosen.isEmpty() || !QDir::setCurrent(chosen)) {
-        ui().message(nullptr, QStringLiteral("データのフォルダが選ばれなかったので終了します"), kErrorTitle,
-                     UiServices::Icon::None);
-        return 1;
+    for (;;) {
+        const QString chosen = ui().chooseFolder(
+            nullptr, QStringLiteral("%1（%2）のデータのフォルダを選んでください").arg(program.name, program.description));
+        if (chosen.isEmpty()) {
+            ui().message(nullptr, QStringLiteral("データのフォルダが選ばれなかったので終了します"), kErrorTitle,
+                         UiServices::Icon::None);
+            return 1;
+        }
+        if (holdsDataFiles(QDir(chosen), program.dataFiles) && QDir::setCurrent(chosen))
+            break;
+        ui().message(nullptr,
+                     QStringLiteral("このフォルダには %1 のデータがありません。\r見つからないファイル: %2\r"
+                                    "データのあるフォルダを選んでください")
+                         .arg(program.description, missingFiles(QDir(chosen), program).join(QStringLiteral("、"))),
+                     kErrorTitle, UiServices::Icon::Warning);
     }
     storeUserSetting(program.name, kFolderKey, QDir::current().absolutePath());
     return std::nullopt;

@@ -21,6 +21,8 @@ private Q_SLOTS:
     void startedInTheDataFolder();
     void emptyFolderAsksOnceAndCreatesNothing();
     void cancelEndsCleanly();
+    void folderWithoutDataIsRefused();
+    void rememberedFolderThatLostItsData();
     void commandLineFolderWins();
     void folderAfterDoubleDash();
     void settingsNeverWrittenThroughALink();
@@ -90,6 +92,38 @@ void tst_DataFolderChoice::cancelEndsCleanly()
     QCOMPARE(m_ui->messages[0].text, QStringLiteral("データのフォルダが選ばれなかったので終了します"));
     QCOMPARE(current(), QDir(m_empty->path()).absolutePath());
     QCOMPARE(QDir(m_empty->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+}
+
+void tst_DataFolderChoice::folderWithoutDataIsRefused()
+{
+    // A folder without the program's files is refused with their names,
+    // and the question comes again.
+    QTemporaryDir wrong;
+    m_ui->folders = QStringList{wrong.path(), m_data->path()};
+    QCOMPARE(enterDataFolder(args(), m_info), std::nullopt);
+    QCOMPARE(m_ui->folderCaptions.size(), 2);
+    QCOMPARE(m_ui->folderCaptions[0], QStringLiteral("%1（試験）のデータのフォルダを選んでください").arg(m_info.name));
+    QCOMPARE(m_ui->messages.size(), 1);
+    QCOMPARE(m_ui->messages[0].text, QStringLiteral("このフォルダには 試験 のデータがありません。\r"
+                                                    "見つからないファイル: wendik.jtn、DATA.DAT\r"
+                                                    "データのあるフォルダを選んでください"));
+    QCOMPARE(current(), QDir(m_data->path()).absolutePath());
+    QCOMPARE(QSettings(QStringLiteral("scripture-suite"), m_info.name).value("dataFolder").toString(),
+             QDir(m_data->path()).absolutePath());
+    QCOMPARE(QDir(wrong.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+    QDir::setCurrent(m_empty->path());
+}
+
+void tst_DataFolderChoice::rememberedFolderThatLostItsData()
+{
+    // The remembered folder lost its files: asked again, not started empty.
+    QTemporaryDir emptied;
+    QSettings(QStringLiteral("scripture-suite"), m_info.name).setValue("dataFolder", emptied.path());
+    m_ui->folders = QStringList{m_data->path()};
+    QCOMPARE(enterDataFolder(args(), m_info), std::nullopt);
+    QCOMPARE(m_ui->folderCaptions.size(), 1);
+    QCOMPARE(current(), QDir(m_data->path()).absolutePath());
+    QDir::setCurrent(m_empty->path());
 }
 
 void tst_DataFolderChoice::commandLineFolderWins()
