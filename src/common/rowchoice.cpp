@@ -2,7 +2,11 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QListWidget>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTimer>
 
 namespace common {
 
@@ -21,8 +25,25 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (watched == m_list->viewport())
+            return mouseEvent(event);
+        if (watched == m_list && event->type() == QEvent::FocusIn)
+            m_fresh = true;
         if (watched != m_list || event->type() != QEvent::KeyPress || m_delivering)
             return false;
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        const bool chooses = key == Qt::Key_Down || key == Qt::Key_Space || key == Qt::Key_Return
+            || key == Qt::Key_Enter || key == Qt::Key_Home;
+        if (m_list->count() > 0 && chooses
+            && (m_fresh || key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            // The first key after the focus came chooses the row that is
+            // shown as current (Qt made the first row current silently);
+            // Space and Enter choose the current row again.
+            const int row = key == Qt::Key_Home || m_list->currentRow() < 0 ? 0 : m_list->currentRow();
+            m_list->setCurrentRow(row);
+            choose(row);
+            return true;
+        }
         // Deliver the key now, to see whether it moved the current row.
         const int before = m_list->currentRow();
         m_delivering = true;
@@ -30,14 +51,50 @@ protected:
         m_delivering = false;
         const int after = m_list->currentRow();
         if (after >= 0 && after != before)
-            m_chosen(after);
+            choose(after);
         return true;
     }
 
 private:
+    // A row chosen from the keyboard keeps the focus in the list, so the
+    // next key walks on.
+    void choose(int row)
+    {
+        m_fresh = false;
+        const QPointer<QListWidget> list = m_list;
+        m_chosen(row);
+        if (list && list->isVisible() && !list->hasFocus()) {
+            list->setFocus(Qt::OtherFocusReason);
+            m_fresh = false; // the focus came back, not anew
+        }
+    }
+
+    // A drag from one row to another chooses the row it ends on (a click
+    // on one row is the list's own clicked signal).
+    bool mouseEvent(QEvent *event)
+    {
+        if (event->type() == QEvent::MouseButtonPress) {
+            m_fresh = false;
+            m_pressed = m_list->itemAt(static_cast<QMouseEvent *>(event)->position().toPoint());
+        } else if (event->type() == QEvent::MouseButtonRelease) {
+            QListWidgetItem *released = m_list->itemAt(static_cast<QMouseEvent *>(event)->position().toPoint());
+            if (released && m_pressed && released != m_pressed) {
+                const int row = m_list->row(released);
+                QTimer::singleShot(0, m_list, [list = QPointer<QListWidget>(m_list), chosen = m_chosen, row] {
+                    if (list && row < list->count())
+                        chosen(row);
+                });
+            }
+            m_pressed = nullptr;
+        }
+        return false;
+    }
+
     QListWidget *m_list;
     std::function<void(int)> m_chosen;
+    QListWidgetItem *m_pressed = nullptr;
     bool m_delivering = false;
+    bool m_fresh = false; // the focus came and no row was chosen since
 };
 
 } // namespace
@@ -46,7 +103,9 @@ void onRowChosen(QListWidget *list, std::function<void(int)> chosen)
 {
     QObject::connect(list, &QListWidget::itemClicked, list,
                      [list, chosen](QListWidgetItem *item) { chosen(list->row(item)); });
-    list->installEventFilter(new KeyboardChoice(list, chosen));
+    auto *choice = new KeyboardChoice(list, chosen);
+    list->installEventFilter(choice);
+    list->viewport()->installEventFilter(choice);
 }
 
 } // namespace common

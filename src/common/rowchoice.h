@@ -10,7 +10,10 @@ namespace common {
 // row, and also a keyboard move of the current row (arrows, Page Up/Down,
 // Home/End, a typed letter), as a list's click event does on the platform the
 // programs come from. Changes made by the program itself (filling, clearing,
-// focus) choose nothing.
+// focus) choose nothing. From the keyboard: the first ↓, Space, Enter or
+// Home after the focus came chooses the row shown as current, Space and
+// Enter choose the current row again, and the focus stays in the list. A
+// mouse drag chooses the row it ends on.
 void onRowChosen(QListWidget *list, std::function<void(int)> chosen);
 
 } // namespace common

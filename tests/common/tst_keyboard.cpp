@@ -1,10 +1,12 @@
 #include "common/focusedtext.h"
 #include "common/keyboard.h"
+#include "common/rowchoice.h"
 #include "common/startup.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -25,6 +27,9 @@ private Q_SLOTS:
     void tabLeavesTextBoxes();
     void escapeClosesChildWindows();
     void focusedTextAfterTheMenu();
+    void listsWalkByKeyboard_data();
+    void listsWalkByKeyboard();
+    void dragChoosesTheRowItEndsOn();
 };
 
 void tst_Keyboard::initTestCase()
@@ -121,6 +126,84 @@ void tst_Keyboard::focusedTextAfterTheMenu()
     w.menuBar()->setFocus();
     QCOMPARE(QApplication::focusWidget(), w.menuBar());
     QCOMPARE(common::focusedSelection(&w), std::optional<QString>(QStringLiteral("一行目")));
+}
+
+namespace {
+// A list whose choice shows a text below and gives it the focus, as the
+// hit lists of the programs do.
+struct ListWindow
+{
+    ListWindow()
+    {
+        auto *layout = new QVBoxLayout(&window);
+        list = new QListWidget(&window);
+        text = new QPlainTextEdit(&window);
+        layout->addWidget(list);
+        layout->addWidget(text);
+        for (int i = 1; i <= 5; ++i)
+            list->addItem(QStringLiteral("該当%1").arg(i));
+        common::onRowChosen(list, [this](int row) {
+            chosen << row;
+            text->setPlainText(list->item(row)->text());
+            text->setFocus();
+        });
+        window.show();
+        window.activateWindow();
+    }
+    QWidget window;
+    QListWidget *list;
+    QPlainTextEdit *text;
+    QList<int> chosen;
+};
+} // namespace
+
+void tst_Keyboard::listsWalkByKeyboard_data()
+{
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QList<int>>("chosen");
+    QTest::newRow("↓ chooses the first row") << QList<int>{Qt::Key_Down} << QList<int>{0};
+    QTest::newRow("Space chooses the first row") << QList<int>{Qt::Key_Space} << QList<int>{0};
+    QTest::newRow("Home chooses the first row") << QList<int>{Qt::Key_Home} << QList<int>{0};
+    QTest::newRow("Enter chooses the first row") << QList<int>{Qt::Key_Return} << QList<int>{0};
+    QTest::newRow("↓ walks on") << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down} << QList<int>{0, 1, 2};
+    QTest::newRow("↑ after ↓") << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Up} << QList<int>{0, 1, 0};
+    QTest::newRow("Enter again") << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Return} << QList<int>{0, 1, 1};
+    QTest::newRow("End") << QList<int>{Qt::Key_End} << QList<int>{4};
+}
+
+void tst_Keyboard::listsWalkByKeyboard()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(QList<int>, chosen);
+    ListWindow w;
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    w.text->setFocus();
+    QTest::keyClick(w.text, Qt::Key_Backtab, Qt::ShiftModifier); // into the list
+    QCOMPARE(QApplication::focusWidget(), w.list);
+    for (int key : keys) {
+        QTest::keyClick(w.list, Qt::Key(key));
+        // The choice showed its text and the focus is still in the list.
+        QCOMPARE(QApplication::focusWidget(), w.list);
+    }
+    QCOMPARE(w.chosen, chosen);
+    QCOMPARE(w.list->currentRow(), chosen.last());
+    QCOMPARE(w.text->toPlainText(), w.list->item(chosen.last())->text());
+}
+
+void tst_Keyboard::dragChoosesTheRowItEndsOn()
+{
+    ListWindow w;
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    const QPoint first = w.list->visualItemRect(w.list->item(0)).center();
+    const QPoint second = w.list->visualItemRect(w.list->item(1)).center();
+    const QPoint fourth = w.list->visualItemRect(w.list->item(3)).center();
+    QTest::mouseClick(w.list->viewport(), Qt::LeftButton, {}, first);
+    QCOMPARE(w.chosen, QList<int>{0});
+    QTest::mousePress(w.list->viewport(), Qt::LeftButton, {}, second);
+    QTest::mouseMove(w.list->viewport(), fourth);
+    QTest::mouseRelease(w.list->viewport(), Qt::LeftButton, {}, fourth);
+    QTRY_COMPARE(w.chosen, (QList<int>{0, 3}));
+    QCOMPARE(w.list->currentRow(), 3);
 }
 
 QTEST_MAIN(tst_Keyboard)
