@@ -65,6 +65,7 @@ KORVANMAIN::KORVANMAIN(QWidget *parent)
     : BookWindow(biographyLook(), parent)
 {
     List1 = new QListWidget(m_central);
+    List1->setAccessibleName(QStringLiteral("該当一覧"));
     List1->setObjectName(QStringLiteral("List1"));
     List1->setToolTip(QStringLiteral("クリックしてください"));
     List1->setCursor(Qt::ArrowCursor);

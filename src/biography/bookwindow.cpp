@@ -49,6 +49,7 @@ BookWindow::BookWindow(const Look &look, QWidget *parent)
     common::setColors(Label1, QColor(0xFF, 0x00, 0x00), QColor(0xFF, 0xFF, 0xC0));
 
     Text1 = new QLineEdit(m_central);
+    Text1->setAccessibleName(QStringLiteral("検索語"));
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setToolTip(QStringLiteral("検索文字を入れてください"));
     Text1->setFont(common::gothicFont(12));
@@ -62,16 +63,19 @@ BookWindow::BookWindow(const Look &look, QWidget *parent)
     Command1->setObjectName(QStringLiteral("Command1"));
     common::setGeometryTwips(Command1, 9000, 120, 1095, 375);
     List3 = new QListWidget(m_central);
+    List3->setAccessibleName(QStringLiteral("該当一覧"));
     List3->setObjectName(QStringLiteral("List3"));
     List3->setToolTip(QStringLiteral("クリックしてください"));
     List3->setCursor(Qt::ArrowCursor);
     List3->setFont(common::gothicFont(12));
     common::setColors(List3, look.hitListColour);
     List2 = new QListWidget(m_central);
+    List2->setAccessibleName(QStringLiteral("説明書"));
     List2->setObjectName(QStringLiteral("List2"));
     List2->setFont(common::gothicFont(12));
     common::setColors(List2, QColor(0xC0, 0xFF, 0xC0));
     RichTextBox1 = new QPlainTextEdit(m_central);
+    RichTextBox1->setAccessibleName(QStringLiteral("本文"));
     RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
     RichTextBox1->setFont(common::gothicFont(12));
     common::setColors(RichTextBox1, Qt::white);

@@ -1,5 +1,6 @@
 #include "common/titleplate.h"
 
+#include "common/accessibility.h"
 #include "common/fonts.h"
 
 #include <QLinearGradient>
@@ -13,6 +14,13 @@ TitlePlate::TitlePlate(Look look, QWidget *parent)
     : QWidget(parent)
     , m_look(std::move(look))
 {
+    installAccessibility();
+    setFocusPolicy(Qt::NoFocus); // a picture, not a control
+}
+
+QString TitlePlate::title() const
+{
+    return m_look.subtitle.isEmpty() ? m_look.title : m_look.title + QStringLiteral("　") + m_look.subtitle;
 }
 
 void TitlePlate::paintEvent(QPaintEvent *)

@@ -23,6 +23,8 @@ public:
     };
 
     explicit TitlePlate(Look look, QWidget *parent = nullptr);
+    // What the picture says, for a screen reader.
+    QString title() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -1,5 +1,8 @@
 #include "common/verticallabel.h"
 
+#include "common/accessibility.h"
+
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QtMath>
@@ -9,12 +12,42 @@ namespace common {
 VerticalLabel::VerticalLabel(QWidget *parent)
     : QWidget(parent)
 {
+    installAccessibility();
 }
 
 VerticalLabel::VerticalLabel(const QString &text, QWidget *parent)
     : QWidget(parent)
     , m_text(text)
 {
+    installAccessibility();
+}
+
+void VerticalLabel::setClickable(bool clickable)
+{
+    m_clickable = clickable;
+    setFocusPolicy(clickable ? Qt::StrongFocus : Qt::NoFocus);
+    setCursor(clickable ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void VerticalLabel::keyPressEvent(QKeyEvent *event)
+{
+    if (m_clickable && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space)) {
+        Q_EMIT clicked();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void VerticalLabel::focusInEvent(QFocusEvent *event)
+{
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void VerticalLabel::focusOutEvent(QFocusEvent *event)
+{
+    update();
+    QWidget::focusOutEvent(event);
 }
 
 void VerticalLabel::setText(const QString &text)
@@ -97,6 +130,11 @@ void VerticalLabel::paintEvent(QPaintEvent *)
         painter.drawText(QRectF(0, y, width(), row),
                          int(m_alignment & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter, c);
         y += row;
+    }
+    if (hasFocus()) {
+        // Where the keyboard is: a frame in the text's colour.
+        painter.setPen(QPen(palette().color(foregroundRole()), 1, Qt::DotLine));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
 }
 

@@ -21,6 +21,10 @@ public:
 
     // The characters in drawing order (a surrogate pair stays one character).
     static QStringList characters(const QString &text);
+    // Whether a click does something: then the label takes the focus and
+    // answers Enter and Space as a click, and reads as a button.
+    bool isClickable() const { return m_clickable; }
+    void setClickable(bool clickable);
 
     QSize sizeHint() const override;
     // Rows are one full-width character apart, as a label one character
@@ -35,8 +39,12 @@ Q_SIGNALS:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    bool m_clickable = false;
     QString m_text;
     Qt::Alignment m_alignment = Qt::AlignHCenter | Qt::AlignTop;
 };

@@ -71,6 +71,7 @@ void pellor_main::createControls()
     };
 
     Text3 = named(new QLineEdit(central), "Text3");
+    Text3->setAccessibleName(QStringLiteral("検索語"));
     Text3->setToolTip(QStringLiteral("検索用語入力"));
     Text3->setFont(font);
     common::setColors(Text3, QColor(255, 255, 192));
@@ -88,10 +89,12 @@ void pellor_main::createControls()
     Label3->setStyleSheet(QStringLiteral("color: rgb(255, 255, 192);"));
     common::setGeometryTwips(Label3, 6480, kLabel3Top, kLabel3Width, kLabel3Height);
     List1 = named(new QListWidget(central), "List1");
+    List1->setAccessibleName(QStringLiteral("該当一覧"));
     List1->setToolTip(QStringLiteral("クリックすると下段に本文が表示されます"));
     List1->setFont(font);
     common::setColors(List1, grey);
     Text1 = named(new QPlainTextEdit(central), "Text1");
+    Text1->setAccessibleName(QStringLiteral("本文"));
     Text1->setToolTip(QStringLiteral("本文表示　"));
     Text1->setFont(font);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -100,12 +103,15 @@ void pellor_main::createControls()
     Image2->setToolTip(QStringLiteral("上下できます"));
     Picture1 = named(new QWidget(central), "Picture1");
     List2 = named(new QListWidget(central), "List2");
+    List2->setAccessibleName(QStringLiteral("説明書"));
     List2->setFont(font);
     common::setColors(List2, grey);
     File2 = named(new QListWidget(central), "File2");
+    File2->setAccessibleName(QStringLiteral("登録ファイル一覧"));
     File2->setFont(font);
     common::setColors(File2, QColor(0, 0, 128), Qt::white);
     RichTextBox1 = named(new QPlainTextEdit(central), "RichTextBox1");
+    RichTextBox1->setAccessibleName(QStringLiteral("一覧表示"));
     RichTextBox1->setFont(font);
     Image1 = named(new common::TitlePlate({QStringLiteral("Pellor 検索"), QStringLiteral("お指図の全文検索"),
                                            QColor(20, 32, 64), QColor(200, 170, 100), QColor(240, 234, 220)},

@@ -14,23 +14,27 @@ GlossaryPanes GlossaryPanes::create(QWidget *parent, const Colors &colors)
 {
     GlossaryPanes p;
     p.Text2 = new QLineEdit(parent);
+    p.Text2->setAccessibleName(QStringLiteral("検索語"));
     p.Text2->setObjectName(QStringLiteral("Text2"));
     p.Text2->setToolTip(QStringLiteral("検索文字を入れてください"));
     p.Text2->hide();
 
     p.List1 = new QListWidget(parent);
+    p.List1->setAccessibleName(QStringLiteral("該当一覧"));
     p.List1->setObjectName(QStringLiteral("List1"));
     p.List1->setFont(common::gothicFont(12));
     p.List1->setCursor(Qt::ArrowCursor);
     common::setColors(p.List1, colors.list);
 
     p.Text1 = new QPlainTextEdit(parent);
+    p.Text1->setAccessibleName(QStringLiteral("本文"));
     p.Text1->setObjectName(QStringLiteral("Text1"));
     p.Text1->setFont(common::gothicFont(12));
     p.Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     common::setColors(p.Text1, colors.text);
 
     p.List2 = new QListWidget(parent);
+    p.List2->setAccessibleName(QStringLiteral("関連用語"));
     p.List2->setObjectName(QStringLiteral("List2"));
     p.List2->setToolTip(QStringLiteral("関連用語"));
     p.List2->setFont(common::gothicFont(12));

@@ -37,6 +37,7 @@ jiten::jiten(const JitenConfig &config, GlossaryState &state, const QString &glo
     common::setColors(central, QColor(192, 255, 192));
 
     Text3 = new QLineEdit(central);
+    Text3->setAccessibleName(QStringLiteral("検索語"));
     Text3->setObjectName(QStringLiteral("Text3"));
     Text3->setToolTip(QStringLiteral("検索文字を入力して下さい"));
     Text3->setFont(common::gothicFont(config.searchFontPoints));

@@ -67,12 +67,14 @@ void KORVANMAIN::createControls()
     common::setColors(Label1, QColor(255, 0, 255), QColor(0, 0, 128));
 
     Text4 = new QLineEdit(central);
+    Text4->setAccessibleName(QStringLiteral("検索語"));
     Text4->setObjectName(QStringLiteral("Text4"));
     Text4->setToolTip(QStringLiteral("検索文字を入力して下さい"));
     Text4->setFont(common::gothicFont(12));
     common::setColors(Text4, QColor(255, 255, 128));
     common::setGeometryTwips(Text4, 360, 240, 3015, 375);
     Text3 = new QLineEdit(central);
+    Text3->setAccessibleName(QStringLiteral("本文検索の語"));
     Text3->setObjectName(QStringLiteral("Text3"));
     Text3->setToolTip(QStringLiteral("本文検索"));
     Text3->setFont(common::gothicFont(12));
@@ -93,6 +95,7 @@ void KORVANMAIN::createControls()
     Picture2 = panes.Picture2;
     Image1 = panes.Image1;
     List3 = new QListWidget(central);
+    List3->setAccessibleName(QStringLiteral("説明書"));
     List3->setObjectName(QStringLiteral("List3"));
     List3->setFont(common::gothicFont(12));
     common::setColors(List3, QColor(64, 64, 64), Qt::white);

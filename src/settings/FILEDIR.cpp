@@ -56,6 +56,7 @@ void FILEDIR::createControls()
     setCentralWidget(central);
 
     Text1 = new QLineEdit(central);
+    Text1->setAccessibleName(QStringLiteral("書き出し先のフォルダ"));
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setFont(common::gothicFont(9));
     common::setColors(Text1, QColor(0x00, 0xC0, 0xC0));
@@ -65,11 +66,13 @@ void FILEDIR::createControls()
     Label1->setFont(m_variant.exampleFont);
     common::setGeometryTwips(Label1, 480, 600, 3015, 255);
     SelectDrive = new QComboBox(central);
+    SelectDrive->setAccessibleName(QStringLiteral("ドライブ"));
     SelectDrive->setObjectName(QStringLiteral("SelectDrive"));
     SelectDrive->setFont(common::gothicFont(9));
     common::setColors(SelectDrive, QColor(0x80, 0xFF, 0x80));
     common::setGeometryTwips(SelectDrive, 360, 960, 3135, 405);
     SelectDir = new FolderList(central);
+    SelectDir->setAccessibleName(QStringLiteral("フォルダ一覧"));
     SelectDir->setObjectName(QStringLiteral("SelectDir"));
     SelectDir->setFont(common::gothicFont(9));
     common::setColors(SelectDir, QColor(0xC0, 0xC0, 0xC0));

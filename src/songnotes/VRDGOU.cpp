@@ -54,6 +54,7 @@ VRDGOU::VRDGOU(Program &program, QAction *mainItem, QWidget *parent)
     button("Command18", QStringLiteral("十一"), 6840, 720, 735, 15);
     button("Command19", QStringLiteral("十二"), 7680, 720, 735, 16);
     Text1 = new QPlainTextEdit(central);
+    Text1->setAccessibleName(QStringLiteral("解説"));
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text1->setFont(common::gothicFont(12));

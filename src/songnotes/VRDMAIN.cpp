@@ -43,6 +43,7 @@ VRDMAIN::VRDMAIN(Program &program, QWidget *parent)
     Label1->setFont(common::gothicFont(11.25));
     common::setColors(Label1, QColor(255, 0, 0), QColor(255, 255, 0));
     List2 = new QListWidget(central);
+    List2->setAccessibleName(QStringLiteral("説明書"));
     List2->setObjectName(QStringLiteral("List2"));
     List2->setFont(common::gothicFont(12));
     common::setColors(List2, QColor(255, 255, 192));

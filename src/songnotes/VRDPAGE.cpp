@@ -1,5 +1,7 @@
 #include "songnotes/VRDPAGE.h"
 
+#include "common/accessibility.h"
+
 #include "songnotes/program.h"
 
 #include "common/bookpicture.h"
@@ -41,6 +43,8 @@ VRDPAGE::VRDPAGE(Program &program, QWidget *parent)
     setCentralWidget(central);
     Picture1 = new common::BookPicture(0, central);
     Picture1->setObjectName(QStringLiteral("Picture1"));
+    common::readRightToLeft(Picture1); // before anything asks a screen reader's view of it
+    Picture1->setAccessibleName(QStringLiteral("見開き"));
     for (int n = 1; n <= 23; ++n) {
         auto *label = new common::VerticalLabel(Picture1);
         label->setObjectName(QStringLiteral("Label%1").arg(n));
@@ -51,6 +55,7 @@ VRDPAGE::VRDPAGE(Program &program, QWidget *parent)
         m_labels[size_t(n)] = label;
     }
     Text1 = new QPlainTextEdit(central);
+    Text1->setAccessibleName(QStringLiteral("解説"));
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setFont(common::gothicFont(12));
     Text1->setFrameShape(QFrame::NoFrame);

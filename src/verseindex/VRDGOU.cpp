@@ -47,6 +47,7 @@ void VRDGOU::createControls()
     setCentralWidget(central);
 
     Text3 = new QLineEdit(central);
+    Text3->setAccessibleName(QStringLiteral("号と番"));
     Text3->setObjectName(QStringLiteral("Text3"));
     Text3->setFont(common::gothicFont(12));
     Text3->setToolTip(QStringLiteral("5-12 のように入力"));
@@ -79,10 +80,12 @@ void VRDGOU::createControls()
             &QLineEdit::clear);
 
     Text1 = new QPlainTextEdit(central);
+    Text1->setAccessibleName(QStringLiteral("本文"));
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setFont(common::gothicFont(12));
     Text1->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 192); color: black;"));
     Text2 = new QPlainTextEdit(central);
+    Text2->setAccessibleName(QStringLiteral("解説"));
     Text2->setObjectName(QStringLiteral("Text2"));
     Text2->setFont(common::gothicFont(13.5));
     Text2->setToolTip(QStringLiteral("解説"));

@@ -27,6 +27,7 @@ VRDKAMI::VRDKAMI(Program &program, QAction *mainItem, QWidget *parent)
     setCentralWidget(central);
 
     List1 = new QListWidget(central);
+    List1->setAccessibleName(QStringLiteral("かな索引"));
     List1->setObjectName(QStringLiteral("List1"));
     List1->setFont(common::gothicFont(12));
     List1->setStyleSheet(QStringLiteral("background-color: rgb(255, 208, 160); color: black;"));

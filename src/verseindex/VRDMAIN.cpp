@@ -47,6 +47,7 @@ VRDMAIN::VRDMAIN(Program &program, QWidget *parent)
     Label1->adjustSize();
 
     List2 = new QListWidget(central);
+    List2->setAccessibleName(QStringLiteral("説明書"));
     List2->setObjectName(QStringLiteral("List2"));
     List2->setFont(common::gothicFont(12));
     List2->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 192); color: black;"));

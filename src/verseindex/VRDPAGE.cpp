@@ -1,5 +1,7 @@
 #include "verseindex/VRDPAGE.h"
 
+#include "common/accessibility.h"
+
 #include "common/bookpicture.h"
 #include "verseindex/program.h"
 
@@ -52,6 +54,8 @@ VRDPAGE::VRDPAGE(Program &program, QAction *mainItem, QWidget *parent)
 
     Picture1 = new common::BookPicture(4920, central);
     Picture1->setObjectName(QStringLiteral("Picture1"));
+    common::readRightToLeft(Picture1); // before anything asks a screen reader's view of it
+    Picture1->setAccessibleName(QStringLiteral("見開き"));
     const QFont labelFont = common::gothicFont(9.75);
     for (int n = 1; n <= 32; ++n) {
         QWidget *label;
@@ -59,7 +63,7 @@ VRDPAGE::VRDPAGE(Program &program, QAction *mainItem, QWidget *parent)
             auto *vertical = new common::VerticalLabel(Picture1);
             if (n <= 24 && n % 3 == 0) {
                 vertical->setToolTip(QStringLiteral("クリックすると下段に解説文を表示"));
-                vertical->setCursor(Qt::PointingHandCursor);
+                vertical->setClickable(true);
                 const int slot = n / 3;
                 connect(vertical, &common::VerticalLabel::clicked, this, [this, slot] { showCommentary(slot); });
             }
@@ -81,6 +85,7 @@ VRDPAGE::VRDPAGE(Program &program, QAction *mainItem, QWidget *parent)
     }
 
     Text1 = new QPlainTextEdit(central);
+    Text1->setAccessibleName(QStringLiteral("解説"));
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setFont(common::gothicFont(11.25));
     Text1->setFrameShape(QFrame::NoFrame);

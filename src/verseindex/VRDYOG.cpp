@@ -58,6 +58,7 @@ void VRDYOG::createControls()
     setCentralWidget(central);
 
     Text1 = new QLineEdit(central);
+    Text1->setAccessibleName(QStringLiteral("検索語"));
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setToolTip(QStringLiteral("検索用語を入力してください"));
     Text1->installEventFilter(this);
@@ -73,10 +74,12 @@ void VRDYOG::createControls()
     common::setColors(Label3, QColor(0, 96, 0), QColor(255, 255, 0));
     common::setGeometryTwips(Label3, 4440, 120, 8895, 375);
     Text2 = new QPlainTextEdit(central);
+    Text2->setAccessibleName(QStringLiteral("解説"));
     Text2->setObjectName(QStringLiteral("Text2"));
     Text2->setToolTip(QStringLiteral("解説"));
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     List1 = new QListWidget(central);
+    List1->setAccessibleName(QStringLiteral("該当一覧"));
     List1->setObjectName(QStringLiteral("List1"));
     List1->setToolTip(QStringLiteral("クリックして下さい"));
     common::setColors(List1, QColor(0, 0, 128), Qt::white);

@@ -76,9 +76,11 @@ void FILEDIR::createControls()
     Label6 = label(central, "Label6", QString(), 480, 720, 2775, 615, true);
     Label6->setToolTip(QStringLiteral("選択されたﾊﾟｽが表示されます"));
     SelectDrive = new QComboBox(central);
+    SelectDrive->setAccessibleName(QStringLiteral("書き出し先のドライブ"));
     SelectDrive->setObjectName(QStringLiteral("SelectDrive"));
     common::setGeometryTwips(SelectDrive, 480, 1440, 2895, 375);
     SelectDir = new FolderList(central);
+    SelectDir->setAccessibleName(QStringLiteral("書き出し先のフォルダ一覧"));
     SelectDir->setObjectName(QStringLiteral("SelectDir"));
     common::setGeometryTwips(SelectDir, 480, 1920, 2895, 3330);
     label(central, "Label5", QStringLiteral("（ﾌｧｲﾙ）－（ﾌｧｲﾙ書出）で上記ﾎﾙﾀﾞｰに書き出されます"), 480, 5520, 3015, 400);
@@ -87,12 +89,15 @@ void FILEDIR::createControls()
     Label3 = label(central, "Label3", QString(), 4200, 720, 3015, 615, true);
     Label3->setToolTip(QStringLiteral("ｴﾃﾞｨﾀｰのﾌﾟﾛｸﾗﾑ名"));
     Drive1 = new QComboBox(central);
+    Drive1->setAccessibleName(QStringLiteral("エディターのドライブ"));
     Drive1->setObjectName(QStringLiteral("Drive1"));
     common::setGeometryTwips(Drive1, 4200, 1440, 3015, 375);
     Dir1 = new FolderList(central);
+    Dir1->setAccessibleName(QStringLiteral("エディターのフォルダ一覧"));
     Dir1->setObjectName(QStringLiteral("Dir1"));
     common::setGeometryTwips(Dir1, 4200, 1920, 3015, 1710);
     File1 = new QListWidget(central);
+    File1->setAccessibleName(QStringLiteral("エディターのプログラム一覧"));
     File1->setObjectName(QStringLiteral("File1"));
     common::setGeometryTwips(File1, 4200, 3720, 3015, 1290);
     label(central, "Label4", QStringLiteral(" 例：ワードパッド (*:\\WINDOWS\\WRITE.EXE) "), 4200, 5400, 3495, 400);
