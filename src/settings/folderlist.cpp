@@ -3,6 +3,7 @@
 #include "common/rowchoice.h"
 
 #include <QDir>
+#include <QKeyEvent>
 #include <QStorageInfo>
 
 namespace settings {
@@ -11,10 +12,30 @@ FolderList::FolderList(QWidget *parent)
     : QListWidget(parent)
 {
     common::onRowChosen(this, [this](int row) { Q_EMIT folderChosen(item(row)->data(Qt::UserRole).toString()); });
-    connect(this, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) {
-        setPath(item->data(Qt::UserRole).toString());
-        Q_EMIT folderChosen(m_path);
-    });
+    connect(this, &QListWidget::itemDoubleClicked, this, &FolderList::open);
+    // Enter opens the current folder as a double click does (installed after
+    // the row choice, so it sees the key first).
+    installEventFilter(this);
+}
+
+void FolderList::open(QListWidgetItem *item)
+{
+    if (!item)
+        return;
+    setPath(item->data(Qt::UserRole).toString());
+    Q_EMIT folderChosen(m_path);
+}
+
+bool FolderList::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == this && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            open(currentItem());
+            return true;
+        }
+    }
+    return QListWidget::eventFilter(watched, event);
 }
 
 void FolderList::setPath(const QString &path)

@@ -5,7 +5,7 @@
 namespace settings {
 
 // A folder list: the folder, the folders above it and the folders in it.
-// A click chooses a folder; a double click opens it.
+// A click chooses a folder; a double click or Enter opens it.
 class FolderList : public QListWidget
 {
     Q_OBJECT
@@ -20,7 +20,11 @@ Q_SIGNALS:
     void folderChosen(const QString &path);
     void pathChanged(const QString &path);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void open(QListWidgetItem *item);
     QString m_path;
 };
 

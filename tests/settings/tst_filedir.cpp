@@ -264,6 +264,12 @@ void tst_Filedir::browsePicksAFolder()
     QVERIFY(exports);
     w.chooseFolder(exports->data(Qt::UserRole).toString());
     QCOMPARE(w.chosenFolder(), QDir::toNativeSeparators(QDir::current().filePath("exports")));
+    // By keyboard: Enter on a folder opens it, as a double click does.
+    auto *folders = static_cast<FolderList *>(list);
+    folders->setCurrentItem(folders->findItems("exports", Qt::MatchEndsWith).value(0));
+    QTest::keyClick(folders, Qt::Key_Return);
+    QCOMPARE(QDir(folders->path()), QDir(QDir::current().filePath("exports")));
+    QCOMPARE(w.chosenFolder(), QDir::toNativeSeparators(QDir::current().filePath("exports")));
 }
 
 void tst_Filedir::shorterFolderReplacesALongOne()
