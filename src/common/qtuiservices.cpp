@@ -79,16 +79,35 @@ QString QtUiServices::ask(QWidget *parent, const QString &prompt, const QString 
     return ok ? answer : QString();
 }
 
+std::unique_ptr<QMessageBox> questionBox(QWidget *parent, const QString &text, const QString &title)
+{
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Question, title, shown(text),
+                                             QMessageBox::Yes | QMessageBox::No, parent);
+    box->setDefaultButton(QMessageBox::No);
+    return box;
+}
+
+std::unique_ptr<QFileDialog> folderDialog(QWidget *parent, const QString &caption)
+{
+    auto dialog = std::make_unique<QFileDialog>(parent, caption, QDir::homePath());
+    dialog->setFileMode(QFileDialog::Directory);
+    dialog->setOption(QFileDialog::ShowDirsOnly);
+    // Qt's own dialog, in the suite's language whatever the desktop is.
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setViewMode(QFileDialog::List); // names only: no columns left in English
+
+    return dialog;
+}
+
 bool QtUiServices::confirm(QWidget *parent, const QString &text, const QString &title)
 {
-    QMessageBox box(QMessageBox::Question, title, shown(text), QMessageBox::Yes | QMessageBox::No, parent);
-    box.setDefaultButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
+    return questionBox(parent, text, title)->exec() == QMessageBox::Yes;
 }
 
 QString QtUiServices::chooseFolder(QWidget *parent, const QString &caption)
 {
-    return QFileDialog::getExistingDirectory(parent, caption, QDir::homePath());
+    const auto dialog = folderDialog(parent, caption);
+    return dialog->exec() == QDialog::Accepted ? dialog->selectedFiles().value(0) : QString();
 }
 
 void QtUiServices::beep()

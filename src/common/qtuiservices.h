@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class QFileDialog;
 class QMessageBox;
 
 namespace common {
@@ -14,6 +15,11 @@ namespace common {
 // box is wide enough for its whole title.
 std::unique_ptr<QMessageBox> messageBox(QWidget *parent, const QString &text, const QString &title,
                                         UiServices::Icon icon);
+
+// A yes-or-no question with No as the default button.
+std::unique_ptr<QMessageBox> questionBox(QWidget *parent, const QString &text, const QString &title);
+// The folder chooser: Qt's own dialog, folders only.
+std::unique_ptr<QFileDialog> folderDialog(QWidget *parent, const QString &caption);
 
 class QtUiServices final : public UiServices
 {

@@ -6,10 +6,14 @@
 #include "scenes/scenes.h"
 
 #include "common/fonts.h"
+#include "common/qtuiservices.h"
+#include "common/startup.h"
 #include "common/uiservices.h"
 #include "common/zoom.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
 #include <QDir>
 #include <QTemporaryFile>
 #include <QTextStream>
@@ -66,6 +70,7 @@ int main(int argc, char *argv[])
     }
     QApplication app(argc, argv);
     common::installFontSubstitutions();
+    common::installJapaneseQtTexts(app);
     common::setZoomPercent(zoom);
     SilentServices silent;
     common::UiServices::install(&silent);
@@ -85,5 +90,32 @@ int main(int argc, char *argv[])
         QTextStream(stdout) << (saved ? "wrote " : "failed ") << path << "\n";
         ok = ok && saved;
     });
+    // Two of Qt's own dialogs as the programs show them, in Japanese.
+    const auto grabDialog = [&](QWidget *dialog, const QString &name) {
+        if (!only.isEmpty() && name != only)
+            return;
+        dialog->show();
+        QApplication::processEvents();
+        const QString path = out.filePath(name + QStringLiteral(".png"));
+        const bool saved = dialog->grab().save(path);
+        QTextStream(stdout) << (saved ? "wrote " : "failed ") << path << "\n";
+        ok = ok && saved;
+        dialog->hide();
+    };
+    {
+        const auto box = common::questionBox(nullptr, QStringLiteral("普請.pldは既にあります。置き換えますか？"),
+                                             QStringLiteral("ﾌｧｲﾙ登録"));
+        grabDialog(box.get(), QStringLiteral("dialog-replace"));
+    }
+    {
+        const auto chooser = common::folderDialog(
+            nullptr, QStringLiteral("wendik30（Halvenn教用語集）のデータのフォルダを選んでください"));
+        QDir above = QDir::current();
+        above.cdUp();
+        chooser->setDirectory(above);
+        chooser->selectFile(QDir::currentPath());
+        chooser->resize(760, 460);
+        grabDialog(chooser.get(), QStringLiteral("dialog-datafolder"));
+    }
     return ok ? 0 : 1;
 }
