@@ -2,6 +2,7 @@
 #include "biography/KORVANMAIN.h"
 
 #include "common/benchhook.h"
+#include "common/keyboard.h"
 #include "common/startup.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@ int main(int argc, char *argv[])
     if (const auto exit = common::prepareProgram(app, info))
         return *exit;
     biography::KORVANMAIN window;
+    common::markMainWindow(&window);
     if (!window.isStarted())
         return 0;
     window.show();

@@ -28,6 +28,7 @@ QHash<const QWidget *, QPointer<QWidget>> &lastTextBoxes()
 }
 
 const char *const kEscapeName = "escapeCloses";
+const char *const kMainWindow = "suiteMainWindow";
 
 class Policies final : public QObject
 {
@@ -48,9 +49,10 @@ protected:
                 rich->setTabChangesFocus(true);
             break;
         case QEvent::Show:
-            // A child window (a window with an owner, not a dialog or a popup).
-            if (w->isWindow() && w->windowType() == Qt::Window && w->parentWidget() && !qobject_cast<QDialog *>(w)
-                && !w->findChild<QShortcut *>(kEscapeName, Qt::FindDirectChildrenOnly)) {
+            // A child window: any window but the program's main one, a dialog
+            // (which has its own Escape) or a popup.
+            if (w->isWindow() && w->windowType() == Qt::Window && !w->property(kMainWindow).toBool()
+                && !qobject_cast<QDialog *>(w) && !w->findChild<QShortcut *>(kEscapeName, Qt::FindDirectChildrenOnly)) {
                 auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), w, w, &QWidget::close, Qt::WindowShortcut);
                 escape->setObjectName(kEscapeName);
             }
@@ -83,6 +85,11 @@ void installKeyboardPolicies(QApplication &app)
     installed = &app;
     app.installEventFilter(new Policies(&app));
     QObject::connect(&app, &QApplication::focusChanged, &app, rememberFocus);
+}
+
+void markMainWindow(QWidget *window)
+{
+    window->setProperty(kMainWindow, true);
 }
 
 QWidget *lastTextBox(const QWidget *window)

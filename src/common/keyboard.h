@@ -9,10 +9,14 @@ namespace common {
 // or a screen reader, installed once for the application:
 // - Tab and Shift+Tab leave a multi-line text box (no tab is ever typed
 //   into a shown text);
-// - Escape closes a child window as its close command does;
+// - Escape closes a child window (any window but the main one) as its
+//   close command does;
 // - each window remembers the text box that had the focus last, for the
 //   commands that act on "the focused text" after a menu took the focus.
 void installKeyboardPolicies(QApplication &app);
+
+// The program's main window, which Escape never closes.
+void markMainWindow(QWidget *window);
 
 // The text box of `window` that had the focus last (a one-line or
 // multi-line box), or null.

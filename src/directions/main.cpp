@@ -2,6 +2,7 @@
 #include "directions/pellor_main.h"
 
 #include "common/benchhook.h"
+#include "common/keyboard.h"
 #include "common/startup.h"
 #include "common/twips.h"
 
@@ -16,6 +17,7 @@ int main(int argc, char *argv[])
     if (const auto exit = common::prepareProgram(app, info))
         return *exit;
     directions::pellor_main window;
+    common::markMainWindow(&window);
     common::setMaximized(&window);
     window.show();
     common::quitAfterShowIfAsked(&window);

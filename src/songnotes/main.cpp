@@ -3,6 +3,7 @@
 #include "songnotes/program.h"
 
 #include "common/benchhook.h"
+#include "common/keyboard.h"
 #include "common/startup.h"
 #include "common/twips.h"
 
@@ -18,6 +19,7 @@ int main(int argc, char *argv[])
         return *exit;
     songnotes::Program program;
     songnotes::VRDMAIN window(program);
+    common::markMainWindow(&window);
     if (!window.isStarted())
         return 0;
     common::setMaximized(&window);

@@ -3,6 +3,7 @@
 #include "verseindex/program.h"
 
 #include "common/benchhook.h"
+#include "common/keyboard.h"
 #include "common/startup.h"
 #include "common/twips.h"
 
@@ -18,6 +19,7 @@ int main(int argc, char *argv[])
         return *exit;
     verseindex::Program program;
     verseindex::VRDMAIN window(program);
+    common::markMainWindow(&window);
     common::setMaximized(&window);
     window.show();
     common::quitAfterShowIfAsked(&window);

@@ -91,7 +91,15 @@ void tst_Keyboard::tabLeavesTextBoxes()
 void tst_Keyboard::escapeClosesChildWindows()
 {
     QMainWindow main;
+    common::markMainWindow(&main);
     auto *child = new QMainWindow(&main, Qt::Window);
+    // A window of its own, as the glossary window is.
+    QMainWindow separate;
+    separate.show();
+    separate.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&separate));
+    QTest::keyClick(&separate, Qt::Key_Escape);
+    QVERIFY(!separate.isVisible());
     auto *field = new QLineEdit(child);
     child->setCentralWidget(field);
     main.show();
