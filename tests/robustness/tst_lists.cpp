@@ -15,6 +15,7 @@
 #include "glossary/glossaryhost.h"
 #include "settings/initial/FILEDIR.h"
 
+#include "common/keyboard.h"
 #include "demodata/demodata.h"
 #include "support/fakeuiservices.h"
 #include "support/widgetdriver.h"
@@ -103,6 +104,8 @@ private Q_SLOTS:
     void cleanupTestCase();
     void keyboardAsMouse_data();
     void keyboardAsMouse();
+    void keyboardWalk_data() { keyboardAsMouse_data(); }
+    void keyboardWalk();
 
 private:
     Subject make(const QString &name);
@@ -306,6 +309,51 @@ void tst_Lists::keyboardAsMouse()
     QCOMPARE(s.shown(), clicked);
     if (s.act)
         QCOMPARE(s.act(), actByMouse);
+}
+
+// A reader with the keyboard alone: Tab into the list, ↓ chooses the first
+// row and ↓ again the second, each showing what a click shows, with the
+// focus kept in the list; Tab leaves every text box of the window unchanged.
+void tst_Lists::keyboardWalk()
+{
+    common::installKeyboardPolicies(*qApp);
+    const QString name = QString::fromLatin1(QTest::currentDataTag());
+    const auto byMouse = [&](int r) {
+        Subject s = make(name);
+        testsupport::clickRow(s.list, r);
+        return s.shown();
+    };
+    const QString first = byMouse(0);
+    const QString second = byMouse(1);
+
+    Subject s = make(name);
+    QWidget *window = s.list->window();
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    s.list->setFocus(Qt::TabFocusReason);
+    const QString rows = items(s.list);
+    QTest::keyClick(s.list, Qt::Key_Down);
+    QCOMPARE(s.shown(), first);
+    // A choice that opens another view or fills the list anew (a registered
+    // file, a related term) ends the walk there.
+    if (s.list->isVisible() && items(s.list) == rows) {
+        QCOMPARE(QApplication::focusWidget(), s.list);
+        QTest::keyClick(s.list, Qt::Key_Down);
+        QCOMPARE(s.shown(), second);
+        QCOMPARE(QApplication::focusWidget(), s.list);
+    }
+
+    const auto boxes = window->findChildren<QPlainTextEdit *>();
+    for (QPlainTextEdit *box : boxes) {
+        if (!box->isVisibleTo(window))
+            continue;
+        const QString before = box->toPlainText();
+        box->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(box, Qt::Key_Tab);
+        QVERIFY2(QApplication::focusWidget() != box, qPrintable(box->objectName()));
+        QCOMPARE(box->toPlainText(), before);
+    }
 }
 
 QTEST_MAIN(tst_Lists)
