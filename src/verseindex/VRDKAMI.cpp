@@ -30,7 +30,9 @@ VRDKAMI::VRDKAMI(Program &program, QAction *mainItem, QWidget *parent)
     List1->setAccessibleName(QStringLiteral("かな索引"));
     List1->setObjectName(QStringLiteral("List1"));
     List1->setFont(common::gothicFont(12));
-    List1->setStyleSheet(QStringLiteral("background-color: rgb(255, 208, 160); color: black;"));
+    // The row the keyboard is on stands out in the window's own colours.
+    List1->setStyleSheet(QStringLiteral("QListWidget { background-color: rgb(255, 208, 160); color: black; }"
+                                        "QListWidget::item:focus { background-color: rgb(96, 32, 16); color: white; }"));
     List1->setSelectionMode(QAbstractItemView::NoSelection);
     List1->setUniformItemSizes(true);
     List1->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
