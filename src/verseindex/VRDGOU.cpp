@@ -164,7 +164,7 @@ void VRDGOU::endPart()
 {
     if (Text3->text().isEmpty())
         return;
-    if (common::readNumber(Text3->text()) > kParts)
+    if (common::readNumber(entryText(Text3->text())) > kParts)
         Text3->clear();
     else
         appendToEntry(QStringLiteral("-"));

@@ -64,17 +64,24 @@ QString verseCopy(const VRDBK1 &m, int serial, Renderings r)
     return text;
 }
 
-VerseEntry readVerseEntry(const VRDBK1 &m, const QString &typed)
+QString entryText(const QString &typed)
 {
-    // An input method in kana mode types full-width digits and a full-width
-    // minus or a long-vowel mark for the dash; they read as the plain ones.
+    // An input method in kana mode types full-width digits, and for the dash
+    // a full-width minus, a long-vowel mark (full or half width) or a minus
+    // sign; they read as the plain ones.
     QString text = common::typedTerm(typed);
     for (QChar &c : text) {
         if (c >= QChar(0xFF10) && c <= QChar(0xFF19))
             c = QChar(u'0' + (c.unicode() - 0xFF10));
-        else if (c == QChar(0xFF0D) || c == QChar(0x30FC))
+        else if (c == QChar(0xFF0D) || c == QChar(0x30FC) || c == QChar(0xFF70) || c == QChar(0x2212))
             c = u'-';
     }
+    return text;
+}
+
+VerseEntry readVerseEntry(const VRDBK1 &m, const QString &typed)
+{
+    const QString text = entryText(typed);
     const qsizetype dash = text.indexOf(u'-');
     if (dash < 0)
         return {VerseEntry::Kind::NoDash};

@@ -26,6 +26,10 @@ VerseDisplay verseDisplay(const VRDBK1 &module, int serial, Renderings rendering
 // the commentary left out.
 QString verseCopy(const VRDBK1 &module, int serial, Renderings renderings);
 
+// The lookup box's text as it is read: full-width digits and every dash an
+// input method types become plain digits and "-".
+QString entryText(const QString &typed);
+
 // A part and verse typed as "5-12".
 struct VerseEntry
 {

@@ -164,6 +164,10 @@ void tst_Lookup::partButtonWith18EmptiesTheBox()
     box()->setText("18");
     press("Command11");
     QCOMPARE(box()->text(), QString());
+    // Full-width digits read as the typed lookup reads them.
+    box()->setText(QStringLiteral("１８"));
+    press("Command11");
+    QCOMPARE(box()->text(), QString());
     box()->setText("17");
     press("Command11");
     QCOMPARE(box()->text(), QStringLiteral("17-"));
@@ -223,6 +227,7 @@ void tst_Lookup::typedForms_data()
     QTest::newRow("long vowel mark") << QStringLiteral("５ー１２");
     QTest::newRow("minus sign") << QStringLiteral("5\u221212");
     QTest::newRow("mixed") << QStringLiteral("5－1２");
+    QTest::newRow("half-width long vowel mark") << QStringLiteral("５ｰ１２");
 }
 
 void tst_Lookup::typedForms()
