@@ -423,16 +423,22 @@ void VRDYOG::copyOne()
     common::ui().message(this, kCopied, kClipboard, common::UiServices::Icon::Warning);
 }
 
-void VRDYOG::edit(bool (*operation)(std::vector<int> &, int))
+bool VRDYOG::edit(bool (*operation)(std::vector<int> &, int))
 {
     if (m_selected == 0 || !operation(m_hits, m_selected)) {
         common::ui().beep();
-        return;
+        return false;
     }
     kekka_hyoji();
+    return true;
 }
 
-void VRDYOG::removeSelected() { edit(&removeHit); }
+void VRDYOG::removeSelected()
+{
+    // The verse shown is gone: its commentary goes with its line.
+    if (edit(&removeHit))
+        Text2->clear();
+}
 void VRDYOG::insertPrevious() { edit(&insertPreviousVerse); }
 void VRDYOG::insertNext() { edit(&insertNextVerse); }
 

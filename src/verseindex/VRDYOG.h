@@ -68,7 +68,7 @@ private:
     void searchCommand();
     void startSearchState();
     void clearResults();
-    void edit(bool (*operation)(std::vector<int> &, int));
+    bool edit(bool (*operation)(std::vector<int> &, int));
     void openGlossary();
     void openFolderWindow();
 

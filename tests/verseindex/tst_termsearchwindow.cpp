@@ -261,7 +261,11 @@ void tst_TermSearchWindow::edits()
     QCOMPARE(m_window->hits(), (std::vector<int>{1, 2}));
     QVERIFY(!child<QAction>("HENSYU")->isEnabled());
     m_window->selectHit(5);
+    QVERIFY(!child<QPlainTextEdit>("Text2")->toPlainText().isEmpty());
     trigger("HENSYU_SAKJYO");
+    // The deleted verse's commentary goes with its line.
+    QCOMPARE(child<QLabel>("Label3")->text(), QString());
+    QCOMPARE(child<QPlainTextEdit>("Text2")->toPlainText(), QString());
     m_window->selectHit(0);
     trigger("HENSYU_SAKJYO");
     QVERIFY(m_window->hits().empty());
