@@ -138,6 +138,10 @@ void GlossaryView::categoryList(int mode)
 
 void GlossaryView::handOver(const QString &term)
 {
+    // The box's change event runs the search: a term it already holds is
+    // taken out first, so a link always searches its term.
+    if (m_c.handOverBox->text() == term)
+        m_c.handOverBox->clear();
     m_c.handOverBox->setText(term);
 }
 

@@ -38,6 +38,7 @@ private Q_SLOTS:
     void termAcrossBodyLines();
     void firstOccurrenceSelected();
     void relatedTermAfterFullText();
+    void sameLinkTwiceSearchesTwice();
     void categoryItems_data();
     void categoryItems();
     void fewHitsHeight();
@@ -185,6 +186,20 @@ void tst_Wendik30::relatedTermAfterFullText()
     QVERIFY(m_window->fullTextMode());
     click(child<QListWidget>("List1"), 0);
     QCOMPARE(selection(), QStringLiteral("北野村"));
+}
+
+void tst_Wendik30::sameLinkTwiceSearchesTwice()
+{
+    // 光明 → 天光, 光明 again, → 天光 again: the link searches each time.
+    trigger("SERCH");
+    for (int round = 0; round < 2; ++round) {
+        search("Text4", "光明");
+        QCOMPARE(child<QListWidget>("List2")->item(0)->text(), QStringLiteral("→天光"));
+        click(child<QListWidget>("List2"), 0);
+        QCOMPARE(child<QLineEdit>("Text4")->text(), QStringLiteral("天光"));
+        QVERIFY2(child<QListWidget>("List1")->item(0)->text().startsWith(QStringLiteral("天光")),
+                 qPrintable(QString::number(round)));
+    }
 }
 
 void tst_Wendik30::categoryItems_data()
