@@ -104,7 +104,10 @@ void GlossaryView::showOutcome(Outcome outcome, QLineEdit *box)
         break;
     case Outcome::ReadFailure:
     case Outcome::TooManyHits:
-        // The list, the text and the related terms stay as they are.
+        // The text stays. Related terms whose entries the failed scan took
+        // away would do nothing when chosen: they go with them.
+        if (m_state.results.count() == 0)
+            m_c.related->clear();
         common::ui().message(m_c.window, outcome == Outcome::ReadFailure ? kReadFailure : common::kTooManyHits,
                              common::kErrorTitle, common::UiServices::Icon::None);
         break;

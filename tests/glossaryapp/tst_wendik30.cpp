@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -39,6 +40,7 @@ private Q_SLOTS:
     void firstOccurrenceSelected();
     void relatedTermAfterFullText();
     void sameLinkTwiceSearchesTwice();
+    void readFailureTakesTheLinksAway();
     void categoryItems_data();
     void categoryItems();
     void fewHitsHeight();
@@ -200,6 +202,30 @@ void tst_Wendik30::sameLinkTwiceSearchesTwice()
         QVERIFY2(child<QListWidget>("List1")->item(0)->text().startsWith(QStringLiteral("天光")),
                  qPrintable(QString::number(round)));
     }
+}
+
+void tst_Wendik30::readFailureTakesTheLinksAway()
+{
+    trigger("SERCH");
+    search("Text4", "光明");
+    QCOMPARE(child<QListWidget>("List2")->item(0)->text(), QStringLiteral("→天光"));
+    // The file is cut inside an entry while the program runs.
+    QFile file("wendik.jtn");
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray whole = file.readAll();
+    file.close();
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(whole.left(whole.indexOf("*end") - 10));
+    file.close();
+    search("Text4", "北野村");
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(whole);
+    file.close();
+    QCOMPARE(m_ui->messages.last().text, QStringLiteral("辞書読み込みに失敗しました"));
+    // No related term is left that would do nothing when chosen.
+    QListWidget *related = child<QListWidget>("List2");
+    for (int row = 0; row < related->count(); ++row)
+        QVERIFY2(related->item(row)->text().isEmpty(), qPrintable(related->item(row)->text()));
 }
 
 void tst_Wendik30::categoryItems_data()
