@@ -450,12 +450,20 @@ void VRDYOG::openGlossary()
 void VRDYOG::openFolderWindow()
 {
     common::showOnce(m_program.folderWindow, [this] {
-        auto *window = new settings::FILEDIR(settings::FiledirVariant::verseIndex(), this);
-        connect(window, &settings::FILEDIR::exportFolderChosen, this,
-                [this](const QString &folder) { m_program.module.export_folder = folder; });
+        // Not a child of this window: a folder typed there survives this
+        // window's closing.
+        auto *window = new settings::FILEDIR(settings::FiledirVariant::verseIndex());
+        Program *program = &m_program;
+        connect(window, &settings::FILEDIR::exportFolderChosen, window,
+                [program](const QString &folder) { program->module.export_folder = folder; });
         window->load();
         return window;
     });
+}
+
+Program::~Program()
+{
+    delete folderWindow;
 }
 
 } // namespace verseindex

@@ -15,10 +15,15 @@ namespace verseindex {
 // What the windows of the verse index share while the program runs.
 struct Program
 {
+    Program() = default;
+    ~Program();
+    Program(const Program &) = delete;
+    Program &operator=(const Program &) = delete;
+
     VRDBK1 module;
     glossary::GlossaryHost glossary{glossary::JitenConfig()};
     // The folder window exists once in the program, whichever term search
-    // window opened it.
+    // window opened it, and stays open when that window closes (owned here).
     QPointer<settings::FILEDIR> folderWindow;
 };
 

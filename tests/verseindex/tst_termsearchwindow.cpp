@@ -366,8 +366,12 @@ void tst_TermSearchWindow::oneFolderWindowForTheProgram()
     };
     trigger("Y_DIR");
     QCOMPARE(folderWindows(), 1);
-    // The term search closed and opened again: still the one folder window.
+    // The term search closes: the folder window stays, with what was typed.
+    m_program->folderWindow->findChild<QLineEdit *>("Text1")->setText(QStringLiteral("/typed/not/saved"));
     delete m_window;
+    QCOMPARE(folderWindows(), 1);
+    QCOMPARE(m_program->folderWindow->findChild<QLineEdit *>("Text1")->text(), QStringLiteral("/typed/not/saved"));
+    // ...and opened again: still the one folder window.
     m_window = new VRDYOG(*m_program, nullptr);
     m_window->show();
     trigger("Y_DIR");
