@@ -187,6 +187,7 @@ void KORVANMAIN::showPanes(QLineEdit *searchBox)
     Image2->show();
     Image1->hide();
     m_view->standardLayout();
+    showTitle(); // with the list view, whatever was shown before
 }
 
 void KORVANMAIN::headwordView()

@@ -284,6 +284,12 @@ void tst_Wendik30::manualToggle()
     QVERIFY(manual->isHidden());
     QVERIFY(!child<QWidget>("Picture1")->isHidden());
     QVERIFY(child<QWidget>("List1")->isHidden());
+    // Every list view shows its title label again, without a click first.
+    for (const char *view : {"SERCH", "honbun1", "chimei"}) {
+        trigger(view);
+        QVERIFY2(!child<QLabel>("Label2")->isHidden(), view);
+        QCOMPARE(child<QLabel>("Label2")->text(), QStringLiteral("Halvenn教用語辞書"));
+    }
 }
 
 void tst_Wendik30::capacity_data()
