@@ -22,15 +22,19 @@ void GlossaryHost::addUnloadCommand(QAction *command)
     m_onUnload.append(command);
 }
 
-void GlossaryHost::addCloseCommand(QAction *command)
+void GlossaryHost::addCloseCommand(QAction *command, std::function<bool()> opened)
 {
-    m_onClose.append(command);
+    m_onClose.append({command, std::move(opened)});
 }
 
-void GlossaryHost::enable(const QList<QPointer<QAction>> &commands)
+void GlossaryHost::enableCommands()
 {
-    for (const auto &command : commands) {
+    for (const auto &command : std::as_const(m_onUnload)) {
         if (command)
+            command->setEnabled(true);
+    }
+    for (const auto &[command, opened] : std::as_const(m_onClose)) {
+        if (command && !(opened && opened()))
             command->setEnabled(true);
     }
 }
@@ -59,8 +63,7 @@ void GlossaryHost::open(QWidget *host, QAction *command, const QString &fallback
         delete window;
         return;
     }
-    connect(window, &jiten::unloading, this, [this] { enable(m_onUnload); });
-    connect(window, &jiten::closeCommandChosen, this, [this] { enable(m_onClose); });
+    connect(window, &jiten::unloading, this, &GlossaryHost::enableCommands);
     m_window = window;
     window->show();
 }

@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
+
 class QAction;
 
 namespace glossary {
@@ -25,24 +27,26 @@ public:
     GlossaryState &state() { return m_state; }
     jiten *window() const { return m_window; }
 
-    // Commands enabled again when the window unloads / by its close command.
-    // The commands registered at that moment count: a host window opened
-    // while the glossary window is open has its command enabled too.
+    // Commands enabled again when the window closes, by its close command or
+    // its close box alike. The commands registered at that moment count: a
+    // host window opened while the glossary window is open has its command
+    // enabled too. A command that opens a window of its own (`opened` says
+    // whether that window is open) is enabled only while it is not.
     void addUnloadCommand(QAction *command);
-    void addCloseCommand(QAction *command);
+    void addCloseCommand(QAction *command, std::function<bool()> opened);
 
     // The host's glossary command: takes the selection of the focused control
     // of `host` (or `fallback`), disables `command` and shows the window.
     void open(QWidget *host, QAction *command, const QString &fallback);
 
 private:
-    void enable(const QList<QPointer<QAction>> &commands);
+    void enableCommands();
 
     JitenConfig m_config;
     GlossaryState m_state;
     QPointer<jiten> m_window;
     QList<QPointer<QAction>> m_onUnload;
-    QList<QPointer<QAction>> m_onClose;
+    QList<QPair<QPointer<QAction>, std::function<bool()>>> m_onClose;
 };
 
 } // namespace glossary

@@ -69,7 +69,7 @@ VRDMAIN::VRDMAIN(Program &program, QWidget *parent)
     });
     connect(MANYUARU, &QAction::triggered, this, &VRDMAIN::toggleManual);
     connect(OWARI, &QAction::triggered, this, &QWidget::close);
-    m_program.glossary.addCloseCommand(NANGOU);
+    m_program.glossary.addCloseCommand(NANGOU, [this] { return !m_commentary.isNull(); });
 
     // Start-up.
     m_program.module.load_song_table();

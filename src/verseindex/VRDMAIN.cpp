@@ -68,9 +68,10 @@ VRDMAIN::VRDMAIN(Program &program, QWidget *parent)
     connect(YOGO, &QAction::triggered, this, [this, YOGO] { showWorkingWindow(m_search, YOGO); });
     connect(KAMISHIMO, &QAction::triggered, this, [this, KAMISHIMO] { showWorkingWindow(m_kana, KAMISHIMO); });
     connect(NANGOU, &QAction::triggered, this, [this, NANGOU] { showWorkingWindow(m_lookup, NANGOU); });
-    // The glossary window's close command gives these back as well.
-    m_program.glossary.addCloseCommand(YOGO);
-    m_program.glossary.addCloseCommand(NANGOU);
+    // Closing the glossary window gives these back as well, unless their
+    // windows are open.
+    m_program.glossary.addCloseCommand(YOGO, [this] { return !m_search.isNull(); });
+    m_program.glossary.addCloseCommand(NANGOU, [this] { return !m_lookup.isNull(); });
     connect(MANYUARU, &QAction::triggered, this, &VRDMAIN::toggleManual);
     connect(OWARI, &QAction::triggered, this, &QWidget::close);
 

@@ -45,6 +45,7 @@ private Q_SLOTS:
     void listHeights();
     void categoryLists();
     void clearKeepsBackHistory();
+    void closeEnablesHostCommands_data();
     void closeEnablesHostCommands();
 
 private:
@@ -61,6 +62,7 @@ private:
     QLineEdit *m_hostBox = nullptr;
     QAction *m_hostCommand = nullptr;
     QAction *m_mainCommand = nullptr;
+    bool m_mainCommandsWindowOpen = false;
 };
 
 void tst_Jiten::initTestCase()
@@ -92,7 +94,7 @@ void tst_Jiten::init()
     m_hostCommand = m_hostWindow->menuBar()->addAction("用語集(&Y)");
     m_mainCommand = new QAction("用語検索(&Y)", m_hostWindow);
     m_host->addUnloadCommand(m_hostCommand);
-    m_host->addCloseCommand(m_mainCommand);
+    m_host->addCloseCommand(m_mainCommand, [this] { return m_mainCommandsWindowOpen; });
     m_hostWindow->show();
 }
 
@@ -311,20 +313,32 @@ void tst_Jiten::clearKeepsBackHistory()
     QCOMPARE(child<QLineEdit>("Text3")->text(), QStringLiteral("天光"));
 }
 
+void tst_Jiten::closeEnablesHostCommands_data()
+{
+    QTest::addColumn<bool>("closeCommand"); // 閉じる, else the close box
+    QTest::addColumn<bool>("windowOpen");   // the main command's window is open
+    QTest::newRow("close box") << false << false;
+    QTest::newRow("閉じる") << true << false;
+    QTest::newRow("close box, its window open") << false << true;
+    QTest::newRow("閉じる, its window open") << true << true;
+}
+
+// Both ways of closing do the same, and give back only the commands of
+// windows that are not open.
 void tst_Jiten::closeEnablesHostCommands()
 {
+    QFETCH(bool, closeCommand);
+    QFETCH(bool, windowOpen);
     QVERIFY(openFrom(QString()));
     m_mainCommand->setEnabled(false);
-    m_host->window()->close();
+    m_mainCommandsWindowOpen = windowOpen;
+    if (closeCommand)
+        m_host->window()->findChild<QAction *>("owari")->trigger();
+    else
+        m_host->window()->close();
     QTRY_VERIFY(!m_host->window());
     QVERIFY(m_hostCommand->isEnabled());
-    QVERIFY(!m_mainCommand->isEnabled());
-
-    QVERIFY(openFrom(QString()));
-    m_host->window()->findChild<QAction *>("owari")->trigger();
-    QTRY_VERIFY(!m_host->window());
-    QVERIFY(m_hostCommand->isEnabled());
-    QVERIFY(m_mainCommand->isEnabled());
+    QCOMPARE(m_mainCommand->isEnabled(), !windowOpen);
 }
 
 QTEST_MAIN(tst_Jiten)
