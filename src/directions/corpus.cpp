@@ -317,8 +317,8 @@ QString Entry::bodyText() const
 {
     if (!m_corpus)
         return m_bodyText;
-    QString text = QStringLiteral("【") + common::cp932::decode(m_corpus->line(m_record, 0)) + QStringLiteral("】")
-        + kNl + common::cp932::decode(m_corpus->line(m_record, 1)) + kNl + kNl;
+    const QString first = common::cp932::decode(m_corpus->line(m_record, 0));
+    QString text = (m_corpus->bracketed() ? first : QStringLiteral("【") + first + QStringLiteral("】")) + kNl + common::cp932::decode(m_corpus->line(m_record, 1)) + kNl + kNl;
     const int lines = m_corpus->lineCount(m_record);
     for (int i = 2; i < lines; ++i)
         text += common::cp932::decode(m_corpus->line(m_record, i)) + kNl;
@@ -347,14 +347,16 @@ SearchResult searchCorpusBytes(const QByteArray &bytes, const QString &term, std
     return searchIn(std::make_shared<const CorpusText>(std::move(*corpus)), term, hits);
 }
 
-SearchResult searchCorpus(const QString &path, const QString &term, std::vector<Entry> &hits, qint64 budget)
+SearchResult searchCorpus(const QString &path, const QString &term, std::vector<Entry> &hits, qint64 budget,
+                          FirstLines firstLines)
 {
     hits.clear();
     Snapshots &s = snapshots();
     std::shared_ptr<const CorpusText> corpus;
     {
         const auto stamp = common::stampOf(path);
-        if (s.newest && stamp && s.path == path && s.stamp == *stamp) {
+        const bool bracketed = firstLines == FirstLines::Bracketed;
+        if (s.newest && stamp && s.path == path && s.stamp == *stamp && s.newest->bracketed() == bracketed) {
             corpus = s.newest;
         } else {
             s.newest.reset();
@@ -368,6 +370,7 @@ SearchResult searchCorpus(const QString &path, const QString &term, std::vector<
             auto parsed = CorpusText::parse(std::move(*bytes));
             if (!parsed)
                 return SearchResult::Failed;
+            parsed->setBracketed(bracketed);
             corpus = std::make_shared<const CorpusText>(std::move(*parsed));
             s.newest = corpus;
             s.path = path;
@@ -382,6 +385,7 @@ std::vector<Entry> withOwnRecords(const std::vector<Entry> &entries)
 {
     // One small snapshot for all of them, its records in the entries' order.
     auto own = std::make_shared<CorpusText>();
+    own->m_bracketed = !entries.empty() && entries.front().m_corpus && entries.front().m_corpus->bracketed();
     std::vector<Entry> result;
     result.reserve(entries.size());
     qsizetype bytes = 0;

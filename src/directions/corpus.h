@@ -66,10 +66,13 @@ public:
     int lineAt(qint64 offset) const;
     qsizetype lineStart(int line) const { return qsizetype(m_lineStart[size_t(line)]); }
     const QByteArray &text() const { return m_text; }
+    bool bracketed() const { return m_bracketed; }
+    void setBracketed(bool bracketed) { m_bracketed = bracketed; }
 
 private:
     friend std::vector<Entry> withOwnRecords(const std::vector<Entry> &entries);
     QByteArray m_text;
+    bool m_bracketed = false;
     OffsetTable m_lineStart;       // every line, and one past the last
     OffsetTable m_recordFirstLine; // every record, and one past the last
 };
@@ -111,11 +114,15 @@ QString bodyTextOf(const Record &record);
 // sets keep going over the budget (see withOwnRecords()).
 enum class SearchResult { Found, NothingFound, TooMany, Failed, OverBudget };
 
+// What the first lines of a file's records are: as in the corpus, or
+// already in 【】 (a narrowing file), which a body text then shows as they are.
+enum class FirstLines { Plain, Bracketed };
+
 // Every record of a corpus-format file whose lines, joined without
 // separators, contain `term`, in file order. A file that cannot be read or a
 // record cut off by the end of the file is a failure.
 SearchResult searchCorpus(const QString &path, const QString &term, std::vector<Entry> &hits,
-                          qint64 budget = kSnapshotBudget);
+                          qint64 budget = kSnapshotBudget, FirstLines firstLines = FirstLines::Plain);
 
 // The same entries, holding only their own records: the snapshot they were
 // found in no longer has to be kept for them. What they show is the same.

@@ -128,10 +128,10 @@ void pellor_main::runSearch()
     QString source;
     {
         common::BusyCursor busy;
-        source = m_history.narrowing() && m_work->files().contains(m_narrowingFile)
-            ? m_narrowingFile
-            : common::dataFilePath(kCorpus, m_startDir);
-        result = m_history.search(source, term, hits);
+        const bool narrowing = m_history.narrowing() && m_work->files().contains(m_narrowingFile);
+        source = narrowing ? m_narrowingFile : common::dataFilePath(kCorpus, m_startDir);
+        result = m_history.search(source, term, hits, kSnapshotBudget,
+                                  narrowing ? FirstLines::Bracketed : FirstLines::Plain);
     }
     if (result == SearchResult::NothingFound) {
         common::ui().message(this, common::kNothingFound, QStringLiteral("検索"),

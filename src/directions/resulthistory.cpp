@@ -16,14 +16,15 @@ void ResultHistory::add(ResultSet set)
     m_narrowed = -1;
 }
 
-SearchResult ResultHistory::search(const QString &path, const QString &term, std::vector<Entry> &hits, qint64 budget)
+SearchResult ResultHistory::search(const QString &path, const QString &term, std::vector<Entry> &hits, qint64 budget,
+                                   FirstLines firstLines)
 {
-    SearchResult result = searchCorpus(path, term, hits, budget);
+    SearchResult result = searchCorpus(path, term, hits, budget, firstLines);
     if (result != SearchResult::OverBudget)
         return result;
     for (ResultSet &set : m_sets)
         set.hits = withOwnRecords(set.hits);
-    result = searchCorpus(path, term, hits, budget);
+    result = searchCorpus(path, term, hits, budget, firstLines);
     return result == SearchResult::OverBudget ? SearchResult::Failed : result;
 }
 

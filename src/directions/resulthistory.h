@@ -30,7 +30,7 @@ public:
     // the snapshots over `budget`, the sets first keep only their own hits'
     // records and let the old snapshots go, so a session never runs out.
     SearchResult search(const QString &path, const QString &term, std::vector<Entry> &hits,
-                        qint64 budget = kSnapshotBudget);
+                        qint64 budget = kSnapshotBudget, FirstLines firstLines = FirstLines::Plain);
 
     int count() const { return int(m_sets.size()); }
     const ResultSet &at(int index) const { return m_sets[size_t(index)]; }

@@ -334,9 +334,15 @@ void tst_Corpus::narrowingFileIsACorpus()
     const QString narrowing = m_dir.filePath("n.tmp");
     QVERIFY(common::replaceFile(narrowing, common::cp932::encode(narrowingText(hits))));
     std::vector<Entry> narrowed;
-    QCOMPARE(searchCorpus(narrowing, "要旨", narrowed), SearchResult::Found);
+    QCOMPARE(searchCorpus(narrowing, "要旨", narrowed, kSnapshotBudget, FirstLines::Bracketed), SearchResult::Found);
     QCOMPARE(int(narrowed.size()), 1);
     QCOMPARE(narrowed[0].listLine(), QStringLiteral("【二月の指図】 《 要旨 》"));
+    // One pair of brackets in the body, as in the list line, and in what is
+    // registered from it.
+    QVERIFY2(narrowed[0].bodyText().startsWith(QStringLiteral("【二月の指図】\r\n要旨\r\n")), qPrintable(narrowed[0].bodyText()));
+    QVERIFY(!registeredText(narrowed).contains(QStringLiteral("【【")));
+    // What a set keeps of its own records shows the same.
+    QCOMPARE(withOwnRecords(narrowed)[0].bodyText(), narrowed[0].bodyText());
 }
 
 void tst_Corpus::workFileNames_data()

@@ -1,4 +1,5 @@
 #include "directions/pellor_main.h"
+#include "common/textbox.h"
 
 #include "glossary/panesplitter.h"
 
@@ -245,6 +246,10 @@ void tst_Pellor::narrowing()
     auto *list = child<QListWidget>("List1");
     QCOMPARE(list->count(), 2);
     QCOMPARE(list->item(0)->text(), QStringLiteral("【二月の指図】 《 要旨二 》"));
+    // The body shows one pair of brackets, as the list line does.
+    click(list, 0);
+    QVERIFY2(common::boxText(child<QPlainTextEdit>("Text1")).startsWith(QStringLiteral("【二月の指図】\r\n")),
+             qPrintable(common::boxText(child<QPlainTextEdit>("Text1"))));
 }
 
 void tst_Pellor::listHeights_data()
