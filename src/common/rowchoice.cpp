@@ -18,6 +18,7 @@ public:
     KeyboardChoice(QListWidget *list, std::function<void(int)> chosen)
         : QObject(list)
         , m_list(list)
+        , m_viewport(list->viewport())
         , m_chosen(std::move(chosen))
     {
     }
@@ -25,7 +26,13 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == m_list->viewport())
+        // Only these events are looked at: the others come also while the
+        // list is being destroyed, when it must not be asked anything.
+        const QEvent::Type type = event->type();
+        if (type != QEvent::KeyPress && type != QEvent::FocusIn && type != QEvent::MouseButtonPress
+            && type != QEvent::MouseButtonRelease)
+            return false;
+        if (watched == m_viewport)
             return mouseEvent(event);
         if (watched == m_list && event->type() == QEvent::FocusIn)
             m_fresh = true;
@@ -91,6 +98,7 @@ private:
     }
 
     QListWidget *m_list;
+    QObject *m_viewport; // compared only
     std::function<void(int)> m_chosen;
     QListWidgetItem *m_pressed = nullptr;
     bool m_delivering = false;
