@@ -1,17 +1,18 @@
 #pragma once
 
 #include "common/datafolderchoice.h"
+#include "glossary/windowplace.h"
 
 namespace biography {
 
-// The program's name, version, description, data files and largest layout
-// (twips at 100 %: the main window and the glossary window).
+// The program's name, version, description, data files and largest layout (twips at 100 %: the main
+// window and the glossary window; and the glossary window it opens, where it stands).
 inline common::ProgramInfo about()
 {
     return {QStringLiteral("Lumo35"), QStringLiteral("3.5"),
             QStringLiteral("Brelin・Korvan篇検索：伝記と逸話の検索"),
             {QStringLiteral("brelin2.ran"), QStringLiteral("brelin.lmo"), QStringLiteral("Korvan.krv"), QStringLiteral("korvan.lmo"), QStringLiteral("LUMO.DIR"), QStringLiteral("LUMO35.TXT"), QStringLiteral("wendik.jtn")},
-            QSize(12240, 8595)};
+            QSize(12240, 8595).expandedTo(glossary::windowExtentTwips())};
 }
 
 } // namespace biography

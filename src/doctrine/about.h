@@ -1,17 +1,18 @@
 #pragma once
 
 #include "common/datafolderchoice.h"
+#include "glossary/windowplace.h"
 
 namespace doctrine {
 
-// The program's name, version, description, data files and largest layout
-// (twips at 100 %: the main window and the glossary window).
+// The program's name, version, description, data files and largest layout (twips at 100 %: the main
+// window and the glossary window; and the glossary window it opens, where it stands).
 inline common::ProgramInfo about()
 {
     return {QStringLiteral("rimdal22"), QStringLiteral("2.2"),
             QStringLiteral("Halvenn教教典検索"),
             {QStringLiteral("Halvenn教典.ran"), QStringLiteral("rimdal.lmo"), QStringLiteral("rimdal22.TXT"), QStringLiteral("wendik.jtn")},
-            QSize(12930, 8595)};
+            QSize(12930, 8595).expandedTo(glossary::windowExtentTwips())};
 }
 
 } // namespace doctrine

@@ -65,7 +65,8 @@ jiten::jiten(const JitenConfig &config, GlossaryState &state, const QString &glo
     return1 = common::addCommand(menu, "return1", QStringLiteral("←戻る(&R)"));
     QAction *owari = common::addCommand(menu, "owari", QStringLiteral("閉じる(&Q)"));
 
-    common::setOuterGeometryTwips(this, 2445, 1680, config.outerSize.width(), config.outerSize.height());
+    common::setOuterGeometryTwips(this, kWindowLeftTwips, kWindowTopTwips, config.outerSize.width(),
+                                  config.outerSize.height());
 
     m_splitter = new PaneSplitter(this, List1, Text1, Image2, Picture2,
                                   {PaneSplitter::Reference::Window, 2000,

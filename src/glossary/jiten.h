@@ -1,5 +1,6 @@
 #pragma once
 
+#include "glossary/windowplace.h"
 #include "glossary/glossaryscanner.h"
 
 #include <QColor>
@@ -25,7 +26,7 @@ struct JitenConfig
 {
     QString entryStart = kAllCategories;
     qreal searchFontPoints = 9.75;
-    QSize outerSize{11055, 8595};
+    QSize outerSize = kWindowOuterTwips;
     QColor textBackground{255, 255, 128};
 };
 

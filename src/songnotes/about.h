@@ -1,17 +1,22 @@
 #pragma once
 
 #include "common/datafolderchoice.h"
+#include "glossary/windowplace.h"
 
 namespace songnotes {
 
-// The program's name, version, description, data files and largest layout
-// (twips at 100 %: the page viewer with four lines of commentary under the page).
+// The glossary window of this program is taller than the others'.
+constexpr QSize kGlossaryOuterTwips{11070, 8940};
+
+// The program's name, version, description, data files and largest layout (twips at 100 %: the page
+// viewer with four lines of commentary under the page; and the glossary window it opens, where it
+// stands).
 inline common::ProgramInfo about()
 {
     return {QStringLiteral("tavlen1_2"), QStringLiteral("1.2"),
             QStringLiteral("Tavlen：お歌の段ごとの表示と解説"),
             {QStringLiteral("tavlen.lmo"), QStringLiteral("tavlen1_2.txt"), QStringLiteral("wendik.jtn")},
-            QSize(11100, 10535)};
+            QSize(11100, 10535).expandedTo(glossary::windowExtentTwips(kGlossaryOuterTwips))};
 }
 
 } // namespace songnotes

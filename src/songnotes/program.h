@@ -2,6 +2,8 @@
 
 #include "songnotes/vrdbk1.h"
 
+#include "songnotes/about.h"
+
 #include "glossary/glossaryhost.h"
 
 namespace songnotes {
@@ -10,7 +12,7 @@ inline glossary::JitenConfig songGlossaryConfig()
 {
     glossary::JitenConfig c;
     c.searchFontPoints = 9;
-    c.outerSize = QSize(11070, 8940);
+    c.outerSize = kGlossaryOuterTwips;
     return c;
 }
 

@@ -1,17 +1,19 @@
 #pragma once
 
 #include "common/datafolderchoice.h"
+#include "glossary/windowplace.h"
 
 namespace verseindex {
 
-// The program's name, version, description, data files and largest layout
-// (twips at 100 %: the widest row of the verse lookup, and the page viewer with four lines of commentary under the page).
+// The program's name, version, description, data files and largest layout (twips at 100 %: the
+// widest row of the verse lookup, and the page viewer with four lines of commentary under the page;
+// and the glossary window it opens, where it stands).
 inline common::ProgramInfo about()
 {
     return {QStringLiteral("wvrdbk62"), QStringLiteral("6.2"),
             QStringLiteral("Veridan索引：お歌の頁表示、号番と上下の句による索引、用語検索、解説"),
             {QStringLiteral("VRDBK.vdx"), QStringLiteral("VRDBK2.vdx"), QStringLiteral("VRDBK3.vdx"), QStringLiteral("VRDBK4.vdx"), QStringLiteral("PAGE.vdx"), QStringLiteral("PAG2.vdx"), QStringLiteral("KAMI.vdx"), QStringLiteral("SIMO.vdx"), QStringLiteral("KAISETSU.VDX"), QStringLiteral("IRO.vdx"), QStringLiteral("vrdbk62.TXT"), QStringLiteral("wendik.jtn")},
-            QSize(13700, 10775)};
+            QSize(13700, 10775).expandedTo(glossary::windowExtentTwips())};
 }
 
 } // namespace verseindex

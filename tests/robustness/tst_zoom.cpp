@@ -10,6 +10,9 @@
 #include "songnotes/about.h"
 #include "verseindex/about.h"
 
+#include "glossary/glossaryview.h"
+#include "glossary/jiten.h"
+
 #include "common/fonts.h"
 #include "common/verticallabel.h"
 #include "common/twips.h"
@@ -233,6 +236,8 @@ private Q_SLOTS:
     void keys_data();
     void keys();
     void limitedByTheScreen();
+    void glossaryWindowFitsEveryHost_data();
+    void glossaryWindowFitsEveryHost();
     void remembered();
 
 private:
@@ -464,6 +469,39 @@ void tst_Zoom::remembered()
     common::installZoom(QStringLiteral("another"), QSize());
     QCOMPARE(common::zoomPercent(), 100);
     QTest::keyClick(box, Qt::Key_0, Qt::ControlModifier);
+}
+
+void tst_Zoom::glossaryWindowFitsEveryHost_data()
+{
+    QTest::addColumn<QSize>("layout");   // the host's largest layout
+    QTest::addColumn<QSize>("glossary"); // the outer size of its glossary window
+    QTest::newRow("wvrdbk62") << verseindex::about().largestLayoutTwips << glossary::kWindowOuterTwips;
+    QTest::newRow("tavlen1_2") << songnotes::about().largestLayoutTwips << songnotes::kGlossaryOuterTwips;
+    QTest::newRow("pellor4_2") << directions::about().largestLayoutTwips << glossary::kWindowOuterTwips;
+    QTest::newRow("Lumo35") << biography::about().largestLayoutTwips << glossary::kWindowOuterTwips;
+    QTest::newRow("rimdal22") << doctrine::about().largestLayoutTwips << glossary::kWindowOuterTwips;
+}
+
+// At the largest zoom a host allows on this screen, the glossary window it
+// opens is on the screen whole.
+void tst_Zoom::glossaryWindowFitsEveryHost()
+{
+    QFETCH(QSize, layout);
+    QFETCH(QSize, glossary);
+    const int largest = common::largestZoomFor(layout);
+    common::setZoomPercent(largest);
+    glossary::JitenConfig config;
+    config.outerSize = glossary;
+    glossary::GlossaryState state;
+    glossary::jiten window(config, state, QString());
+    window.show();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect outer = window.frameGeometry();
+    common::setZoomPercent(100);
+    QVERIFY2(screen.contains(outer), qPrintable(QStringLiteral("at %1 %: %2,%3 %4x%5 on %6x%7")
+                                                    .arg(largest).arg(outer.x()).arg(outer.y())
+                                                    .arg(outer.width()).arg(outer.height())
+                                                    .arg(screen.width()).arg(screen.height())));
 }
 
 // The windows are laid out on a screen of 3840 x 2160, where 200 % is what a
