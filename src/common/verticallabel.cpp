@@ -92,6 +92,10 @@ qreal VerticalLabel::rowPitch() const
 qreal VerticalLabel::rowHeight(const QString &character) const
 {
     const qreal full = rowPitch();
+    // Latin letters and digits stand upright in a full row each, as vertical
+    // typesetting sets them: in a half row their tall glyphs overlap.
+    if (character.size() == 1 && character[0].unicode() < 0x80 && character[0].isLetterOrNumber())
+        return full;
     return QFontMetricsF(font()).horizontalAdvance(character) * 4 < full * 3 ? full / 2.0 : full;
 }
 

@@ -28,8 +28,8 @@ public:
 
     QSize sizeHint() const override;
     // Rows are one full-width character apart, as a label one character
-    // wide wraps its caption; a half-width character (a blank, a digit)
-    // takes half a row, as vertical text is set.
+    // wide wraps its caption; a half-width blank or mark takes half a row,
+    // a Latin letter or digit a full row, upright, as vertical text is set.
     qreal rowPitch() const;
     qreal rowHeight(const QString &character) const;
 

@@ -134,6 +134,13 @@ void tst_CommonWidgets::verticalLabelOneCharacterPerRow()
     QCOMPARE(label.sizeHint().height(), qCeil(label.rowPitch() * 5));
     QVERIFY(label.rowHeight(QStringLiteral(" ")) < label.rowPitch());
     QVERIFY(label.sizeHint().height() <= twipsToPixels(975));
+    // Latin letters and digits stand upright in full rows: "Tavlen" of the
+    // section viewer (2655 twips) is six rows, none overlapping.
+    for (const QString &c : {QStringLiteral("T"), QStringLiteral("l"), QStringLiteral("7")})
+        QCOMPARE(label.rowHeight(c), label.rowPitch());
+    label.setText(QStringLiteral("Tavlen"));
+    QCOMPARE(label.sizeHint().height(), qCeil(label.rowPitch() * 6));
+    QVERIFY(label.sizeHint().height() <= twipsToPixels(2655));
 }
 
 void tst_CommonWidgets::showOnceRaisesTheOpenWindow()

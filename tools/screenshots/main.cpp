@@ -5,6 +5,9 @@
 
 #include "scenes/scenes.h"
 
+#include "songnotes/VRDPAGE.h"
+#include "songnotes/program.h"
+
 #include "common/fonts.h"
 #include "common/qtuiservices.h"
 #include "common/startup.h"
@@ -116,6 +119,16 @@ int main(int argc, char *argv[])
         chooser->selectFile(QDir::currentPath());
         chooser->resize(760, 460);
         grabDialog(chooser.get(), QStringLiteral("dialog-datafolder"));
+    }
+    {
+        // The section viewer's first page: "Tavlen" set upright in its label.
+        songnotes::Program program;
+        program.module.load_song_table();
+        program.module.load_commentary(QStringLiteral("tavlen.lmo"));
+        songnotes::VRDPAGE viewer(program);
+        viewer.showMaximized();
+        if (QWidget *picture = viewer.findChild<QWidget *>(QStringLiteral("Picture1")))
+            grabDialog(picture, QStringLiteral("tavlen1_2-title-page"));
     }
     return ok ? 0 : 1;
 }
