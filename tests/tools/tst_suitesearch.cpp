@@ -33,6 +33,7 @@ private Q_SLOTS:
     void usageErrors_data();
     void usageErrors();
     void termAfterDoubleDash();
+    void programOptionsAnywhere();
     void missingDataIsAFailureAndNothingIsWritten_data();
     void missingDataIsAFailureAndNothingIsWritten();
     void failedOutputIsAFailure();
@@ -227,6 +228,30 @@ void tst_SuiteSearch::usageErrors()
     const Result r = run(args);
     QCOMPARE(r.status, 2);
     QVERIFY(!r.error.isEmpty());
+}
+
+void tst_SuiteSearch::programOptionsAnywhere()
+{
+    // --dir and --count before or after the command, as before.
+    const Result before = run({"--count", "--dir", m_data->path(), "directions", "普請"});
+    const Result after = run({"directions", "普請", "--dir", m_data->path(), "--count"});
+    QCOMPARE(before.status, 0);
+    QCOMPARE(after.status, 0);
+    QCOMPARE(after.lines, before.lines);
+    // The command line has no table to fill: more hits than a set holds
+    // are all counted.
+    QTemporaryDir large;
+    QFile corpus(large.filePath("pellor.pel"));
+    QVERIFY(corpus.open(QIODevice::WriteOnly));
+    for (int i = 0; i < directions::kMaxHitsPerSet + 10; ++i)
+        corpus.write(QByteArray("record ") + QByteArray::number(i) + "\r\n\r\n/\r\n");
+    corpus.close();
+    const Result many = run({"directions", "record", "--count", "--dir", large.path()});
+    QCOMPARE(many.status, 0);
+    QCOMPARE(many.lines, QStringList{QString::number(directions::kMaxHitsPerSet + 10)});
+    const Result version = run({"--version"});
+    QCOMPARE(version.status, 0);
+    QVERIFY(version.lines.value(0).startsWith("suite-search "));
 }
 
 void tst_SuiteSearch::termAfterDoubleDash()

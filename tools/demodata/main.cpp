@@ -10,11 +10,17 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QTextStream err(stderr);
+    const char *usage = "usage: make-demo-data DIR [--directions-mb N] [--seed S]\n"
+                        "Writes a data folder of invented text for all six programs into DIR.\n";
     demodata::Options options;
     const QStringList args = app.arguments().mid(1);
     bool ok = true;
     for (qsizetype i = 0; i < args.size() && ok; ++i) {
         const QString &a = args[i];
+        if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
+            QTextStream(stdout) << usage;
+            return 0;
+        }
         if (a == QLatin1String("--directions-mb") && i + 1 < args.size()) {
             options.directionsMegabytes = args[++i].toInt(&ok);
             ok = ok && options.directionsMegabytes > 0 && options.directionsMegabytes <= 4096;
@@ -27,7 +33,7 @@ int main(int argc, char *argv[])
         }
     }
     if (!ok || options.folder.isEmpty()) {
-        err << "usage: make-demo-data DIR [--directions-mb N] [--seed S]\n";
+        err << usage;
         return 2;
     }
     QString error;

@@ -21,6 +21,7 @@ namespace suitesearch {
 
 namespace {
 
+const char *const kVersion = SUITE_VERSION;
 const char *const kUsage = R"(usage: suite-search [--dir DIR] [--count] COMMAND ...
 
 Runs the searches of the six programs on a data folder and prints the lines
@@ -38,6 +39,8 @@ that the program's hit list would show, one per line (UTF-8).
 
   --dir DIR    the data folder (default: the current folder)
   --count      print only the number of hits
+  --version    print the version
+  (these may stand before or after the command)
 
   --           ends the options: a term that begins with "--" follows it
 
@@ -319,23 +322,42 @@ int run(const QStringList &arguments, QTextStream &out, QTextStream &err)
     Context c{out, err};
     // Reading only: a missing record file is not created in the folder searched.
     common::RecordFile::setCreateMissingFiles(false);
-    Words words{arguments};
+    // The options of the whole program may stand before or after the command
+    // (up to "--"); the command's own options are left to it.
     QString dir;
+    QStringList remaining;
+    bool ended = false;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &a = arguments[i];
+        if (ended) {
+            remaining << a;
+        } else if (a == QLatin1String("--")) {
+            ended = true;
+            remaining << a;
+        } else if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
+            out << kUsage;
+            return 0;
+        } else if (a == QLatin1String("--version")) {
+            out << "suite-search " << kVersion << "\n";
+            return 0;
+        } else if (a == QLatin1String("--dir")) {
+            if (i + 1 >= arguments.size())
+                return usage(c, QStringLiteral("--dir needs a folder"));
+            dir = arguments[++i];
+        } else if (a == QLatin1String("--count")) {
+            c.count = true;
+        } else {
+            remaining << a;
+        }
+    }
+    Words words{remaining};
     QStringList rest;
     while (!words.atEnd() && rest.isEmpty()) {
         bool option = false;
         const QString a = words.next(&option);
-        if (option && (a == QLatin1String("--help") || a == QLatin1String("-h"))) {
-            out << kUsage;
-            return 0;
-        }
-        if (option && a == QLatin1String("--dir") && !words.atEnd())
-            dir = words.args.takeFirst();
-        else if (option && a == QLatin1String("--count"))
-            c.count = true;
-        else if (option && a.startsWith(QLatin1String("--")))
+        if (option && a.startsWith(QLatin1String("--")))
             return usage(c, QStringLiteral("unknown option %1").arg(a));
-        else
+        if (!a.isEmpty() || !option)
             rest << a;
     }
     if (rest.isEmpty())
