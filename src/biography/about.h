@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/datafolderchoice.h"
+#include "glossary/glossaryfile.h"
 #include "glossary/windowplace.h"
 
 namespace biography {
@@ -11,7 +12,7 @@ inline common::ProgramInfo about()
 {
     return {QStringLiteral("Lumo35"), QStringLiteral("3.5"),
             QStringLiteral("Brelin・Korvan篇検索：伝記と逸話の検索"),
-            {QStringLiteral("brelin2.ran"), QStringLiteral("brelin.lmo"), QStringLiteral("Korvan.krv"), QStringLiteral("korvan.lmo"), QStringLiteral("LUMO.DIR"), QStringLiteral("LUMO35.TXT"), QStringLiteral("wendik.jtn")},
+            {QStringLiteral("brelin2.ran"), QStringLiteral("brelin.lmo"), QStringLiteral("Korvan.krv"), QStringLiteral("korvan.lmo"), QStringLiteral("LUMO.DIR"), QStringLiteral("LUMO35.TXT"), glossary::kGlossaryFile},
             QSize(12240, 8595).expandedTo(glossary::windowExtentTwips())};
 }
 

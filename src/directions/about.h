@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/datafolderchoice.h"
+#include "glossary/glossaryfile.h"
 #include "glossary/windowplace.h"
 
 namespace directions {
@@ -12,7 +13,7 @@ inline common::ProgramInfo about()
 {
     return {QStringLiteral("pellor4_2"), QStringLiteral("4.2"),
             QStringLiteral("Pellor検索：お指図の全文検索"),
-            {QStringLiteral("pellor.pel"), QStringLiteral("DIR.PEL"), QStringLiteral("pellor4_2.txt"), QStringLiteral("wendik.jtn")},
+            {QStringLiteral("pellor.pel"), QStringLiteral("DIR.PEL"), QStringLiteral("pellor4_2.txt"), glossary::kGlossaryFile},
             QSize(10000, 8000).expandedTo(glossary::windowExtentTwips())};
 }
 

@@ -4,7 +4,6 @@
 #include "common/benchhook.h"
 #include "common/keyboard.h"
 #include "common/startup.h"
-#include "common/twips.h"
 
 #include <QApplication>
 
@@ -18,7 +17,6 @@ int main(int argc, char *argv[])
         return *exit;
     directions::pellor_main window;
     common::markMainWindow(&window);
-    common::setMaximized(&window);
     window.show();
     common::quitAfterShowIfAsked(&window);
     return app.exec();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/datafolderchoice.h"
+#include "glossary/glossaryfile.h"
 #include "glossary/windowplace.h"
 
 namespace doctrine {
@@ -11,7 +12,7 @@ inline common::ProgramInfo about()
 {
     return {QStringLiteral("rimdal22"), QStringLiteral("2.2"),
             QStringLiteral("Halvenn教教典検索"),
-            {QStringLiteral("Halvenn教典.ran"), QStringLiteral("rimdal.lmo"), QStringLiteral("rimdal22.TXT"), QStringLiteral("wendik.jtn")},
+            {QStringLiteral("Halvenn教典.ran"), QStringLiteral("rimdal.lmo"), QStringLiteral("rimdal22.TXT"), glossary::kGlossaryFile},
             QSize(12930, 8595).expandedTo(glossary::windowExtentTwips())};
 }
 

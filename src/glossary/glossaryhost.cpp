@@ -1,4 +1,5 @@
 #include "glossary/glossaryhost.h"
+#include "glossary/glossaryfile.h"
 
 #include "common/datafolder.h"
 #include "common/focusedtext.h"
@@ -41,8 +42,8 @@ void GlossaryHost::enableCommands()
 
 void GlossaryHost::open(QWidget *host, QAction *command, const QString &fallback)
 {
-    if (!QFileInfo::exists(common::dataFilePath(QStringLiteral("wendik.jtn")))) {
-        common::ui().message(host, QStringLiteral("辞書ファイル(wendik.jtn)がありません"), QString(),
+    if (!glossaryFileExists()) {
+        common::ui().message(host, glossary::missingGlossaryMessage(), QString(),
                              common::UiServices::Icon::Warning);
         return;
     }

@@ -1,4 +1,5 @@
 #include "glossary/jiten.h"
+#include "glossary/glossaryfile.h"
 
 #include "glossary/glossarypanes.h"
 #include "glossary/glossaryview.h"
@@ -73,7 +74,7 @@ jiten::jiten(const JitenConfig &config, GlossaryState &state, const QString &glo
                                    [](int h) { return (h - 2500) / 2; }},
                                   this);
     m_view = new GlossaryView({this, Text2, List1, Text1, List2, Label2, return1, m_splitter}, state,
-                              Scanner(common::dataFilePath(QStringLiteral("wendik.jtn")),
+                              Scanner(glossaryPath(),
                                       config.entryStart, kWindowCapacity),
                               1000, this);
     m_view->setSearchBox(Text3);
@@ -98,8 +99,8 @@ jiten::~jiten() = default;
 
 void jiten::load(const QString &glossaryTerm)
 {
-    if (!QFileInfo::exists(common::dataFilePath(QStringLiteral("wendik.jtn")))) {
-        common::ui().message(this, QStringLiteral("辞書ファイル(wendik.jtn)がありません"), QString(),
+    if (!glossaryFileExists()) {
+        common::ui().message(this, glossary::missingGlossaryMessage(), QString(),
                              common::UiServices::Icon::Warning);
         common::ui().endProgram();
         return;

@@ -1,4 +1,5 @@
 #include "glossaryapp/KORVANMAIN.h"
+#include "glossary/glossaryfile.h"
 
 #include "glossary/glossarypanes.h"
 #include "glossary/panesplitter.h"
@@ -31,7 +32,6 @@
 namespace glossaryapp {
 
 namespace {
-const QString kGlossaryFile = QStringLiteral("wendik.jtn");
 const QString kManualFile = QStringLiteral("wendik30.TXT");
 } // namespace
 
@@ -134,7 +134,7 @@ void KORVANMAIN::createPanes()
                                              [](int h) { return (h - 2500) / 2; }},
                                             this);
     m_view = new glossary::GlossaryView({this, Text2, List1, Text1, List2, Label2, return1, m_splitter}, m_state,
-                                        glossary::Scanner(common::dataFilePath(kGlossaryFile),
+                                        glossary::Scanner(glossary::glossaryPath(),
                                                           glossary::kAllCategories, glossary::kProgramCapacity),
                                         1100, this);
     m_view->setSearchBox(Text4);
@@ -158,8 +158,8 @@ void KORVANMAIN::connectControls()
 
 void KORVANMAIN::startUp()
 {
-    if (!QFileInfo::exists(common::dataFilePath(kGlossaryFile))) {
-        common::ui().message(this, QStringLiteral("辞書ファイル(wendik.jtn)がありません"), QString(),
+    if (!glossary::glossaryFileExists()) {
+        common::ui().message(this, glossary::missingGlossaryMessage(), QString(),
                              common::UiServices::Icon::Warning);
         common::ui().endProgram();
         return;

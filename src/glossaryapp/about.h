@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/datafolderchoice.h"
+#include "glossary/glossaryfile.h"
 
 namespace glossaryapp {
 
@@ -10,7 +11,7 @@ inline common::ProgramInfo about()
 {
     return {QStringLiteral("wendik30"), QStringLiteral("3.0"),
             QStringLiteral("Halvenn教用語集"),
-            {QStringLiteral("wendik.jtn"), QStringLiteral("wendik30.TXT")},
+            {glossary::kGlossaryFile, QStringLiteral("wendik30.TXT")},
             QSize(11850, 9930)};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/datafolderchoice.h"
+#include "glossary/glossaryfile.h"
 #include "glossary/windowplace.h"
 
 namespace songnotes {
@@ -15,7 +16,7 @@ inline common::ProgramInfo about()
 {
     return {QStringLiteral("tavlen1_2"), QStringLiteral("1.2"),
             QStringLiteral("Tavlen：お歌の段ごとの表示と解説"),
-            {QStringLiteral("tavlen.lmo"), QStringLiteral("tavlen1_2.txt"), QStringLiteral("wendik.jtn")},
+            {QStringLiteral("tavlen.lmo"), QStringLiteral("tavlen1_2.txt"), glossary::kGlossaryFile},
             QSize(11100, 10535).expandedTo(glossary::windowExtentTwips(kGlossaryOuterTwips))};
 }
 

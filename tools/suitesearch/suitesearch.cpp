@@ -1,4 +1,5 @@
 #include "suitesearch/suitesearch.h"
+#include "glossary/glossaryfile.h"
 
 #include "biography/bookfiles.h"
 #include "biography/booksearch.h"
@@ -163,9 +164,9 @@ int glossaryCommand(Context &c, Words words)
         return usage(c, QStringLiteral("--category and --fulltext exclude each other"));
     if (!mode && common::isOnlyBlanks(term))
         return usage(c, QStringLiteral("a term is needed"));
-    const QString path = common::dataFilePath(QStringLiteral("wendik.jtn"));
+    const QString path = glossary::glossaryPath();
     if (!QFileInfo(path).isFile())
-        return message(c, QStringLiteral("辞書ファイル(wendik.jtn)がありません"), 2);
+        return message(c, glossary::missingGlossaryMessage(), 2);
     const glossary::Scanner scanner(path, fullText ? glossary::kAllCategories : letters, capacity);
     glossary::Results results;
     const glossary::Outcome outcome = mode ? scanner.categoryList(mode, results)
