@@ -12,6 +12,7 @@ PACKAGES=(
   fonts-ipafont-gothic fonts-ipafont-mincho
   xvfb xauth
   desktop-file-utils appstream
+  dpkg-dev file lintian librsvg2-bin imagemagick groff-base
 )
 
 install_missing_packages() {
