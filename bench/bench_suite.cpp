@@ -6,6 +6,7 @@
 #include "biography/bookfiles.h"
 #include "biography/booksearch.h"
 #include "directions/corpus.h"
+#include "directions/pellor_main.h"
 #include "glossary/glossaryscanner.h"
 #include "verseindex/kanaindex.h"
 #include "verseindex/termsearch.h"
@@ -20,6 +21,8 @@
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QStandardPaths>
@@ -119,6 +122,43 @@ int main(int argc, char *argv[])
         t.start();
         directions::searchCorpus(QString::fromLocal8Bit(argv[2]), QString::fromUtf8(argv[3]), hits);
         QTextStream(stdout) << double(t.nsecsElapsed()) / 1e6 << ' ' << peakKilobytes() / 1024 << ' ' << hits.size() << '\n';
+        return 0;
+    }
+    if (argc > 4 && QString::fromLocal8Bit(argv[1]) == QLatin1String("--window")) {
+        // The directions window itself, offscreen: a first search to a painted
+        // list, a second search, then ▲/▼ between the two sets.
+        QApplication app(argc, argv);
+        QDir::setCurrent(QString::fromLocal8Bit(argv[2]));
+        directions::pellor_main window;
+        window.show();
+        QCoreApplication::processEvents();
+        auto *box = window.findChild<QLineEdit *>(QStringLiteral("Text3"));
+        auto *list = window.findChild<QListWidget *>(QStringLiteral("List1"));
+        const auto settle = [&] {
+            QCoreApplication::processEvents();
+            window.repaint();
+        };
+        const auto search = [&](const char *term) {
+            QElapsedTimer t;
+            t.start();
+            box->setText(QString::fromUtf8(term));
+            QMetaObject::invokeMethod(box, "returnPressed");
+            settle();
+            return double(t.nsecsElapsed()) / 1e6;
+        };
+        window.findChild<QAction *>(QStringLiteral("START1"))->trigger();
+        settle();
+        const double first = search(argv[3]);
+        const int firstRows = list->count();
+        const double second = search(argv[4]);
+        const int secondRows = list->count();
+        auto *back = window.findChild<QAction *>(QStringLiteral("modoru"));
+        auto *forth = window.findChild<QAction *>(QStringLiteral("susumu"));
+        const double paging = timeMs(10, [&] {
+            (back->isEnabled() ? back : forth)->trigger();
+            settle();
+        });
+        QTextStream(stdout) << first << ' ' << firstRows << ' ' << second << ' ' << secondRows << ' ' << paging << '\n';
         return 0;
     }
     if (argc < 3) {
@@ -284,6 +324,41 @@ int main(int argc, char *argv[])
             QStringLiteral("bare Qt window ") + ms(bare), ratio(t, bare));
         row(QStringLiteral("start-up of %1, against a window with Japanese text").arg(p.section('/', 1)), ms(t),
             QStringLiteral("window with a label ") + ms(bareText), ratio(t, bareText));
+    }
+
+    {
+        // The directions window itself (offscreen, in a process of its own):
+        // a first search to a painted list against the whole command-line
+        // search, a later search, and ▲/▼ between two sets.
+        const QString first = QStringLiteral("村は");
+        const QString second = QStringLiteral("米は");
+        std::vector<QStringList> runs;
+        for (int i = 0; i < 5; ++i) {
+            QProcess p;
+            p.setProcessEnvironment(startEnv);
+            p.setWorkingDirectory(data);
+            p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--window"), data, first, second});
+            p.waitForFinished(120000);
+            const QStringList figures = QString::fromUtf8(p.readAllStandardOutput()).trimmed().split(u' ');
+            if (figures.size() == 5)
+                runs.push_back(figures);
+        }
+        if (!runs.empty()) {
+            const auto figure = [&](int i) {
+                std::vector<double> v;
+                for (const QStringList &r : runs)
+                    v.push_back(r[i].toDouble());
+                return median(v);
+            };
+            const QString searchTool = build + QStringLiteral("/tools/suite-search");
+            const double tool = processMs(5, searchTool, {QStringLiteral("--count"), QStringLiteral("directions"), first},
+                                          env, data);
+            row(QStringLiteral("window: first search to a shown list (%1 hits)").arg(runs[0][1]), ms(figure(0)),
+                QStringLiteral("suite-search --count ") + ms(tool), ratio(figure(0), tool));
+            row(QStringLiteral("window: a later search to a shown list (%1 hits)").arg(runs[0][3]), ms(figure(2)));
+            row(QStringLiteral("window: ▲/▼ between sets of %1 and %2 hits").arg(runs[0][1], runs[0][3]), ms(figure(4)),
+                QStringLiteral("target 30 ms"), ratio(figure(4), 30));
+        }
     }
 
     {

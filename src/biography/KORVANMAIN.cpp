@@ -24,6 +24,7 @@
 #include "common/visibility.h"
 
 #include "common/rowchoice.h"
+#include "common/uniformrows.h"
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
@@ -71,6 +72,7 @@ KORVANMAIN::KORVANMAIN(QWidget *parent)
     List1->setCursor(Qt::ArrowCursor);
     List1->setFont(common::gothicFont(12));
     common::setColors(List1, QColor(0xFF, 0xC0, 0xFF));
+    common::useUniformRows(List1);
     common::setColors(Label2, QColor(0x80, 0xFF, 0x80));
     common::setGeometryTwips(Label2, 2880, 120, 2520, 375);
     m_anecdoteSplitter = new glossary::PaneSplitter(this, List1, RichTextBox1, Image2, Picture2,
@@ -228,8 +230,10 @@ void KORVANMAIN::korvan_hyoji()
         common::applyCommands({.enable = {FILE1, KAKIDASI}, .disable = {CLIP1, CUTTO}});
     Label2->setText(m_searchTerm);
     Label2->show();
+    QStringList titles;
     for (const AnecdoteHit &hit : m_anecdotes)
-        List1->addItem(hit.title);
+        titles << hit.title;
+    common::addUniformRows(List1, titles);
     m_anecdoteSplitter->placeUpper(hitListHeight(int(m_anecdotes.size())), 840);
 }
 
@@ -240,8 +244,10 @@ void KORVANMAIN::brelin_hyoji()
         common::applyCommands({.disable = {CLIP1, CUTTO, KAKIDASI}});
     Label2->setText(m_searchTerm);
     Label2->show();
+    QStringList lines;
     for (const LineHit &hit : m_book->hits())
-        List3->addItem(biographyListItem(hit, *m_look.chapters));
+        lines << biographyListItem(hit, *m_look.chapters);
+    common::addUniformRows(List3, lines);
     m_bookSplitter->placeUpper(hitListHeight(int(m_book->hits().size())), 840);
 }
 

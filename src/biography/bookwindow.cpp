@@ -16,6 +16,7 @@
 
 #include "common/typedtext.h"
 #include "common/rowchoice.h"
+#include "common/uniformrows.h"
 #include <QAction>
 #include <QKeyEvent>
 #include <QLabel>
@@ -69,6 +70,7 @@ BookWindow::BookWindow(const Look &look, QWidget *parent)
     List3->setCursor(Qt::ArrowCursor);
     List3->setFont(common::gothicFont(12));
     common::setColors(List3, look.hitListColour);
+    common::useUniformRows(List3);
     List2 = new QListWidget(m_central);
     List2->setAccessibleName(QStringLiteral("説明書"));
     List2->setObjectName(QStringLiteral("List2"));

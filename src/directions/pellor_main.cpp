@@ -13,6 +13,7 @@
 #include "common/textbox.h"
 #include "common/titleplate.h"
 #include "common/twips.h"
+#include "common/uniformrows.h"
 #include "common/uiservices.h"
 
 #include <QAction>
@@ -93,6 +94,7 @@ void pellor_main::createControls()
     List1->setToolTip(QStringLiteral("クリックすると下段に本文が表示されます"));
     List1->setFont(font);
     common::setColors(List1, grey);
+    common::useUniformRows(List1);
     Text1 = named(new QPlainTextEdit(central), "Text1");
     Text1->setAccessibleName(QStringLiteral("本文"));
     Text1->setToolTip(QStringLiteral("本文表示　"));

@@ -87,6 +87,7 @@ private:
     void editor();                         // Editer (EDITER): hand the entries to the editor
     void quit();                           // 終了 (OWARI)
 
+    void fillList(const std::vector<Entry> &entries); // List1's rows, one a hit
     const std::vector<Entry> &shownEntries() const;
     QString shownName() const;
     // The file of what is shown: the registered file, or a work file written now.

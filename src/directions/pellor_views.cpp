@@ -17,6 +17,7 @@
 #include "common/twips.h"
 #include "common/typedtext.h"
 #include "common/uiservices.h"
+#include "common/uniformrows.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -187,8 +188,16 @@ void pellor_main::hyoji()
     Text3->setText(m_history.narrowing() ? QString() : set.term);
     updatePaging();
     common::BusyCursor busy;
-    for (const Entry &e : set.hits)
-        List1->addItem(e.listLine());
+    fillList(set.hits);
+}
+
+void pellor_main::fillList(const std::vector<Entry> &entries)
+{
+    QStringList lines;
+    lines.reserve(qsizetype(entries.size()));
+    for (const Entry &e : entries)
+        lines << e.listLine();
+    common::addUniformRows(List1, lines);
 }
 
 const std::vector<Entry> &pellor_main::shownEntries() const
@@ -323,8 +332,7 @@ void pellor_main::touroku_hyoji(int row)
     Label3->setText(m_registeredName);
     common::setGeometryTwips(Label3, 400, kLabel3Top, kLabel3Width, kLabel3Height);
     Label3->show();
-    for (const Entry &e : m_registered)
-        List1->addItem(e.listLine());
+    fillList(m_registered);
 }
 
 } // namespace directions

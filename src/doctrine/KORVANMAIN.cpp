@@ -15,6 +15,7 @@
 #include "common/twips.h"
 #include "common/uiservices.h"
 #include "common/visibility.h"
+#include "common/uniformrows.h"
 
 #include <QAction>
 #include <QLabel>
@@ -182,8 +183,10 @@ void KORVANMAIN::rimdal_hyoji()
         Label2->setText(m_searchTerm);
         Label2->show();
     }
+    QStringList lines;
     for (const biography::LineHit &hit : m_book->hits())
-        List3->addItem(biography::doctrineListItem(hit, *m_look.chapters, m_hitKind == 0));
+        lines << biography::doctrineListItem(hit, *m_look.chapters, m_hitKind == 0);
+    common::addUniformRows(List3, lines);
     m_bookSplitter->placeUpper(hitListHeight(int(m_book->hits().size())), 840);
 }
 

@@ -5,6 +5,7 @@
 #include "common/busycursor.h"
 #include "common/fonts.h"
 #include "common/twips.h"
+#include "common/uniformrows.h"
 
 #include <QAction>
 #include <QListWidget>
@@ -34,7 +35,7 @@ VRDKAMI::VRDKAMI(Program &program, QAction *mainItem, QWidget *parent)
     List1->setStyleSheet(QStringLiteral("QListWidget { background-color: rgb(255, 208, 160); color: black; }"
                                         "QListWidget::item:focus { background-color: rgb(96, 32, 16); color: white; }"));
     List1->setSelectionMode(QAbstractItemView::NoSelection);
-    List1->setUniformItemSizes(true);
+    common::useUniformRows(List1);
     List1->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
 
     QMenuBar *bar = menuBar();
@@ -79,7 +80,7 @@ void VRDKAMI::choose(Half half, int start)
     common::BusyCursor busy;
     if (m_builtHalf != m_requestedHalf) {
         List1->clear();
-        List1->addItems(kanaIndexLines(half));
+        common::addUniformRows(List1, kanaIndexLines(half));
     }
     if (QListWidgetItem *item = List1->item(topLineOf(start)))
         List1->scrollToItem(item, QAbstractItemView::PositionAtTop);

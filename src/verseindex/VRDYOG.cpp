@@ -20,6 +20,7 @@
 
 #include "common/typedtext.h"
 #include "common/rowchoice.h"
+#include "common/uniformrows.h"
 #include <QAction>
 #include <QActionGroup>
 #include <QKeyEvent>
@@ -83,6 +84,7 @@ void VRDYOG::createControls()
     List1->setObjectName(QStringLiteral("List1"));
     List1->setToolTip(QStringLiteral("クリックして下さい"));
     common::setColors(List1, QColor(0, 0, 128), Qt::white);
+    common::useUniformRows(List1);
     for (QWidget *w : {static_cast<QWidget *>(Text1), static_cast<QWidget *>(Label1), static_cast<QWidget *>(Label3),
                        static_cast<QWidget *>(Text2), static_cast<QWidget *>(List1)})
         w->setFont(font);
@@ -354,7 +356,7 @@ void VRDYOG::kekka_hyoji()
     Label1->setText(QStringLiteral("%1件").arg(m_hits.size()));
     Label3->clear();
     m_selected = 0;
-    List1->addItems(hitLines(m_program.module, m_hits, m_display));
+    common::addUniformRows(List1, hitLines(m_program.module, m_hits, m_display));
     if (m_mode == Mode::Range)
         Text1->setText(m_searchTerm);
 }

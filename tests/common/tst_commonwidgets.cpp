@@ -6,6 +6,7 @@
 #include "common/qtuiservices.h"
 #include "common/singlewindow.h"
 #include "common/twips.h"
+#include "common/uniformrows.h"
 #include "common/verticallabel.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -41,6 +43,8 @@ private Q_SLOTS:
     void messageBoxes();
     void maximisedWithoutWindowManager();
     void menuBarsShareOneFont();
+    void uniformRowsScrollAsMeasuredRows_data();
+    void uniformRowsScrollAsMeasuredRows();
 };
 
 void tst_CommonWidgets::initTestCase()
@@ -252,6 +256,49 @@ void tst_CommonWidgets::menuBarsShareOneFont()
     gothic.show();
     QCOMPARE(mincho.menuBar()->font(), gothic.menuBar()->font());
     QCOMPARE(mincho.menuBar()->font(), menuFont());
+}
+
+void tst_CommonWidgets::uniformRowsScrollAsMeasuredRows_data()
+{
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<int>("zoomed"); // point size after the rows are in
+    const QString wide = QStringLiteral("天暦二年一月六日　松尾はる　普請の伺い　《 宮前町より教会名称の願い 》");
+    QTest::newRow("widest first") << QStringList{wide, QStringLiteral("短い"), QStringLiteral("二行目")} << 0;
+    QTest::newRow("widest later") << QStringList{QStringLiteral("短い"), QStringLiteral("二行目"), wide} << 0;
+    QTest::newRow("half-width longer in letters, narrower")
+        << QStringList{QStringLiteral("短い"), QString(20, u'a'), QStringLiteral("全角の文字が十五字ある長い行です")} << 0;
+    QTest::newRow("half-width kana") << QStringList{QStringLiteral("短い"), QStringLiteral("ﾌｧｲﾙ書出ﾌｧｲﾙ書出ﾌｧｲﾙ書出")} << 0;
+    QTest::newRow("empty first row") << QStringList{QString(), wide} << 0;
+    QTest::newRow("font grows after") << QStringList{QStringLiteral("短い"), wide} << 18;
+}
+
+void tst_CommonWidgets::uniformRowsScrollAsMeasuredRows()
+{
+    // A uniform list must scroll as far sideways, and give every row the same
+    // height, as a list that measures each row.
+    QFETCH(QStringList, rows);
+    QFETCH(int, zoomed);
+    QListWidget measured;
+    QListWidget uniform;
+    for (QListWidget *list : {&measured, &uniform}) {
+        list->setFont(gothicFont(12));
+        list->resize(120, 200);
+    }
+    useUniformRows(&uniform);
+    measured.addItems(rows);
+    addUniformRows(&uniform, rows);
+    for (QListWidget *list : {&measured, &uniform}) {
+        if (zoomed)
+            list->setFont(gothicFont(zoomed));
+        list->show();
+    }
+    QVERIFY(QTest::qWaitForWindowExposed(&uniform));
+    QApplication::processEvents();
+    QTRY_VERIFY(measured.horizontalScrollBar()->maximum() > 0);
+    QTRY_COMPARE(uniform.horizontalScrollBar()->maximum(), measured.horizontalScrollBar()->maximum());
+    for (int row = 0; row < rows.size(); ++row)
+        QCOMPARE(uniform.visualItemRect(uniform.item(row)).height(), measured.visualItemRect(measured.item(row)).height());
+    QCOMPARE(uniform.item(rows.size() - 1)->text(), rows.last());
 }
 
 QTEST_MAIN(tst_CommonWidgets)

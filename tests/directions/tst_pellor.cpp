@@ -40,6 +40,7 @@ private Q_SLOTS:
     void tooManyHitsAreCounted();
     void termAcrossLineEnd();
     void paging();
+    void pagingShowsFullSets();
     void otherViewsKeepTheSet();
     void narrowing();
     void listHeights_data();
@@ -215,6 +216,39 @@ void tst_Pellor::paging()
     trigger("susumu");
     QCOMPARE(m_window->history().position(), 2);
     QVERIFY(!enabled("susumu"));
+}
+
+void tst_Pellor::pagingShowsFullSets()
+{
+    // Two sets of the most hits a set holds: ▲ and ▼ show every row of each,
+    // in order, and the last row can be scrolled to.
+    QStringList corpus;
+    for (const QString &kind : {QStringLiteral("甲"), QStringLiteral("乙")})
+        for (int i = 0; i < directions::kMaxHitsPerSet; ++i)
+            corpus << kind + QStringLiteral("の記録%1").arg(i) << QString() << "/";
+    QVERIFY(testsupport::writeLines("pellor.pel", corpus));
+    trigger("START1");
+    search("甲");
+    search("乙");
+    auto *list = child<QListWidget>("List1");
+    const auto rowsAre = [list](const QString &kind) {
+        if (list->count() != directions::kMaxHitsPerSet)
+            return false;
+        for (int i = 0; i < list->count(); ++i)
+            if (list->item(i)->text() != kind + QStringLiteral("の記録%1 《  》").arg(i))
+                return false;
+        return true;
+    };
+    QVERIFY(rowsAre(QStringLiteral("乙")));
+    for (int round = 0; round < 2; ++round) {
+        trigger("modoru");
+        QVERIFY(rowsAre(QStringLiteral("甲")));
+        QCOMPARE(child<QLabel>("Label1")->text(), QStringLiteral(" %1件").arg(directions::kMaxHitsPerSet));
+        trigger("susumu");
+        QVERIFY(rowsAre(QStringLiteral("乙")));
+    }
+    list->scrollToBottom();
+    QVERIFY(list->viewport()->rect().contains(list->visualItemRect(list->item(list->count() - 1))));
 }
 
 void tst_Pellor::otherViewsKeepTheSet()
