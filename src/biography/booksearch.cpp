@@ -51,7 +51,8 @@ const ChapterTable &doctrineChapters()
 
 namespace {
 
-SearchOutcome lineSearchIn(common::TextReader &reader, const QString &term, std::vector<LineHit> &hits)
+SearchOutcome lineSearchIn(common::TextReader &reader, const QString &term, std::vector<LineHit> &hits,
+                           int capacity = kHitCapacity)
 {
     QString current = reader.readLine();
     int n = 1;
@@ -70,7 +71,7 @@ SearchOutcome lineSearchIn(common::TextReader &reader, const QString &term, std:
             hit = p > 0 && p <= current.size();
         }
         if (hit) {
-            if (int(hits.size()) >= kHitCapacity)
+            if (int(hits.size()) >= capacity)
                 return SearchOutcome::Failed;
             hits.push_back({current.leftJustified(kHitLineWidth, u' '), n});
         }
@@ -79,7 +80,8 @@ SearchOutcome lineSearchIn(common::TextReader &reader, const QString &term, std:
     return hits.empty() ? SearchOutcome::NothingFound : SearchOutcome::Found;
 }
 
-SearchOutcome anecdoteSearchIn(common::TextReader &reader, const QString &term, std::vector<AnecdoteHit> &hits)
+SearchOutcome anecdoteSearchIn(common::TextReader &reader, const QString &term, std::vector<AnecdoteHit> &hits,
+                               int capacity = kHitCapacity)
 {
     QString joined, block, title;
     int k = 0;
@@ -89,7 +91,7 @@ SearchOutcome anecdoteSearchIn(common::TextReader &reader, const QString &term, 
             title = line;
         if (line.isEmpty()) {
             if (joined.contains(term)) {
-                if (int(hits.size()) >= kHitCapacity)
+                if (int(hits.size()) >= capacity)
                     return SearchOutcome::Failed;
                 hits.push_back({title, block});
             }
@@ -115,11 +117,11 @@ SearchOutcome lineSearch(const QString &lmoPath, const QString &term, std::vecto
     return lineSearchIn(reader, term, hits);
 }
 
-SearchOutcome lineSearchText(const QByteArray &text, const QString &term, std::vector<LineHit> &hits)
+SearchOutcome lineSearchText(const QByteArray &text, const QString &term, std::vector<LineHit> &hits, int capacity)
 {
     hits.clear();
     common::TextReader reader(text);
-    return lineSearchIn(reader, term, hits);
+    return lineSearchIn(reader, term, hits, capacity);
 }
 
 SearchOutcome anecdoteSearch(const QString &lmoPath, const QString &term, std::vector<AnecdoteHit> &hits)
@@ -131,11 +133,12 @@ SearchOutcome anecdoteSearch(const QString &lmoPath, const QString &term, std::v
     return anecdoteSearchIn(reader, term, hits);
 }
 
-SearchOutcome anecdoteSearchText(const QByteArray &text, const QString &term, std::vector<AnecdoteHit> &hits)
+SearchOutcome anecdoteSearchText(const QByteArray &text, const QString &term, std::vector<AnecdoteHit> &hits,
+                                 int capacity)
 {
     hits.clear();
     common::TextReader reader(text);
-    return anecdoteSearchIn(reader, term, hits);
+    return anecdoteSearchIn(reader, term, hits, capacity);
 }
 
 QString biographyListItem(const LineHit &hit, const ChapterTable &chapters)
@@ -153,11 +156,10 @@ QString doctrineListItem(const LineHit &hit, const ChapterTable &chapters, bool 
         + QStringLiteral("）") + hit.line;
 }
 
-QString chapterText(const QString &lmoPath, const ChapterTable &chapters, int chapter)
+namespace {
+
+QString chapterTextIn(common::TextReader &reader, const ChapterTable &chapters, int chapter)
 {
-    common::TextReader reader;
-    if (chapter < 1 || chapter > 10 || !openGeneratedText(reader, lmoPath))
-        return QString();
     const QString &heading = chapters.headings[size_t(chapter - 1)];
     QString line;
     bool found = false;
@@ -189,6 +191,24 @@ QString chapterText(const QString &lmoPath, const ChapterTable &chapters, int ch
         line = reader.readLine();
     }
     return text;
+}
+
+} // namespace
+
+QString chapterText(const QString &lmoPath, const ChapterTable &chapters, int chapter)
+{
+    common::TextReader reader;
+    if (chapter < 1 || chapter > 10 || !openGeneratedText(reader, lmoPath))
+        return QString();
+    return chapterTextIn(reader, chapters, chapter);
+}
+
+QString chapterTextOf(const QByteArray &text, const ChapterTable &chapters, int chapter)
+{
+    if (chapter < 1 || chapter > 10)
+        return QString();
+    common::TextReader reader(text);
+    return chapterTextIn(reader, chapters, chapter);
 }
 
 std::optional<QString> wholeText(const QString &path)

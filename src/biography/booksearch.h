@@ -50,13 +50,16 @@ enum class SearchOutcome { Found, NothingFound, Failed };
 // line after it. More hits than the tables hold, or a file that cannot be
 // read, is a failure; `hits` then keeps what it had reached.
 SearchOutcome lineSearch(const QString &lmoPath, const QString &term, std::vector<LineHit> &hits);
-// The same over the bytes of such a file.
-SearchOutcome lineSearchText(const QByteArray &text, const QString &term, std::vector<LineHit> &hits);
+// The same over the bytes of such a file; `capacity` is the most hits taken
+// before the search fails.
+SearchOutcome lineSearchText(const QByteArray &text, const QString &term, std::vector<LineHit> &hits,
+                             int capacity = kHitCapacity);
 
 // The anecdote search: blocks of lines ended by an empty line, each searched
 // with its lines joined without breaks.
 SearchOutcome anecdoteSearch(const QString &lmoPath, const QString &term, std::vector<AnecdoteHit> &hits);
-SearchOutcome anecdoteSearchText(const QByteArray &text, const QString &term, std::vector<AnecdoteHit> &hits);
+SearchOutcome anecdoteSearchText(const QByteArray &text, const QString &term, std::vector<AnecdoteHit> &hits,
+                                 int capacity = kHitCapacity);
 
 // List items of the hit lists.
 QString biographyListItem(const LineHit &hit, const ChapterTable &chapters);
@@ -67,6 +70,8 @@ QString doctrineListItem(const LineHit &hit, const ChapterTable &chapters, bool 
 // file's last line. Empty when the heading is not found or the file cannot
 // be read.
 QString chapterText(const QString &lmoPath, const ChapterTable &chapters, int chapter);
+// The same from the bytes of such a file.
+QString chapterTextOf(const QByteArray &text, const ChapterTable &chapters, int chapter);
 
 // Every line of a text file, each followed by CR LF.
 std::optional<QString> wholeText(const QString &path);

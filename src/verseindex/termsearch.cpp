@@ -93,6 +93,12 @@ std::vector<int> termSearch(Rendering rendering, const QString &term)
     return hits;
 }
 
+VerseNumber verseNumber(int serial)
+{
+    const GenRecord gen(openRecords(kKanaFile, GenRecord::kLength)->read(serial));
+    return {gen.gouValue(), gen.banValue()};
+}
+
 QStringList hitLines(const VRDBK1 &m, const std::vector<int> &hits, Rendering display)
 {
     QStringList lines;

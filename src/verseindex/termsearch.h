@@ -23,6 +23,14 @@ std::optional<QString> unreadableFileFor(Rendering rendering);
 // The term as it is searched and kept: upper-cased for romaji and English.
 QString searchTermFor(Rendering rendering, const QString &typed);
 
+// The part and verse numbers of a verse, as its kana record holds them.
+struct VerseNumber
+{
+    int part = 0;
+    int verse = 0;
+};
+VerseNumber verseNumber(int serial);
+
 // The list lines of the hits, three a verse, in the display rendering.
 QStringList hitLines(const VRDBK1 &module, const std::vector<int> &hits, Rendering display);
 // Hit of list line `row` (0-based), 1-based.

@@ -3,6 +3,7 @@
 
 #include "biography/bookfiles.h"
 #include "biography/booksearch.h"
+#include "crosssearch/crosssearch.h"
 #include "directions/corpus.h"
 #include "glossary/glossaryscanner.h"
 #include "verseindex/termsearch.h"
@@ -16,7 +17,12 @@
 #include "common/typedtext.h"
 
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QFileInfo>
+
+#include <limits>
 
 namespace suitesearch {
 
@@ -37,9 +43,19 @@ that the program's hit list would show, one per line (UTF-8).
   biography TERM         search of the biography (brelin.lmo)
   anecdotes TERM         search of the anecdote collection (korvan.lmo)
   doctrine TERM          search of the doctrine book (rimdal.lmo)
+  all [--source ID,...] [--json] TERM
+      every text at once, each source as its program searches it, every hit
+      listed: "source<TAB>place<TAB>text around the term" grouped by source;
+      --count prints "source<TAB>hits" per source, --json one JSON object per
+      hit (source, name, where, context, mark, program, arguments). Sources:
+      verses-kana verses-kanji verses-romaji verses-english verse-commentary
+      song song-commentary glossary glossary-fulltext directions biography
+      anecdotes doctrine. A source whose files are missing is reported on
+      stderr and the others are searched.
 
   --dir DIR    the data folder (default: the current folder)
   --count      print only the number of hits
+  --json       (all) one JSON object per hit
   --version    print the version
   (these may stand before or after the command)
 
@@ -57,6 +73,7 @@ struct Context
     QTextStream &out;
     QTextStream &err;
     bool count = false;
+    bool json = false;
 };
 
 int usage(Context &c, const QString &problem = QString())
@@ -286,7 +303,7 @@ int bookCommand(Context &c, const QString &which, const QString &term)
         if (!text)
             return message(c, refused, 2);
         std::vector<biography::AnecdoteHit> hits;
-        const auto outcome = biography::anecdoteSearchText(*text, term, hits);
+        const auto outcome = biography::anecdoteSearchText(*text, term, hits, std::numeric_limits<int>::max());
         if (outcome == biography::SearchOutcome::Failed)
             return message(c, QStringLiteral("該当件数が多すぎます"), 2);
         if (outcome == biography::SearchOutcome::NothingFound)
@@ -303,7 +320,7 @@ int bookCommand(Context &c, const QString &which, const QString &term)
     if (!text)
         return message(c, refused, 2);
     std::vector<biography::LineHit> hits;
-    const auto outcome = biography::lineSearchText(*text, term, hits);
+    const auto outcome = biography::lineSearchText(*text, term, hits, std::numeric_limits<int>::max());
     if (outcome == biography::SearchOutcome::Failed)
         return message(c, QStringLiteral("該当件数が多すぎます"), 2);
     if (outcome == biography::SearchOutcome::NothingFound)
@@ -314,6 +331,81 @@ int bookCommand(Context &c, const QString &which, const QString &term)
                            : biography::biographyListItem(h, biography::biographyChapters()));
     }
     return print(c, lines, int(hits.size()));
+}
+
+int allCommand(Context &c, Words words)
+{
+    std::vector<crosssearch::Source> sources(crosssearch::kAllSources.begin(), crosssearch::kAllSources.end());
+    bool json = c.json;
+    QString term;
+    bool haveTerm = false;
+    QStringList &args = words.args;
+    while (!words.atEnd()) {
+        bool option = false;
+        const QString a = words.next(&option);
+        if (option && a == QLatin1String("--json")) {
+            json = true;
+        } else if (option && a == QLatin1String("--source") && !args.isEmpty()) {
+            sources.clear();
+            for (const QString &id : args.takeFirst().split(u',', Qt::SkipEmptyParts)) {
+                crosssearch::Source source;
+                if (!crosssearch::sourceOfId(id, &source))
+                    return usage(c, QStringLiteral("unknown source %1").arg(id));
+                sources.push_back(source);
+            }
+        } else if (option && a.startsWith(QLatin1String("--"))) {
+            return usage(c, QStringLiteral("unknown option %1").arg(a));
+        } else if (!haveTerm) {
+            term = crosssearch::searchTerm(a);
+            haveTerm = true;
+        } else {
+            return usage(c, QStringLiteral("unexpected %1").arg(a));
+        }
+    }
+    if (term.isEmpty() || common::isOnlyBlanks(term))
+        return usage(c, QStringLiteral("a term is needed"));
+    int found = 0;
+    bool failed = false;
+    for (crosssearch::Source source : sources) {
+        const crosssearch::SourceResult result = crosssearch::searchSource(source, term);
+        const QString name = crosssearch::sourceName(source);
+        if (result.status == crosssearch::Status::Missing) {
+            c.err << name << ": " << result.problem << QStringLiteral(" がありません") << "\n";
+            continue;
+        }
+        if (result.status == crosssearch::Status::Failed) {
+            c.err << name << ": " << result.problem << QStringLiteral(" が読み込めません") << "\n";
+            failed = true;
+            continue;
+        }
+        found += int(result.hits.size());
+        if (c.count) {
+            c.out << name << '\t' << result.hits.size() << "\n";
+            continue;
+        }
+        for (const crosssearch::Hit &hit : result.hits) {
+            const crosssearch::Context context = crosssearch::contextOf(hit.text(), term);
+            if (!json) {
+                c.out << name << '\t' << hit.where << '\t' << context.text << "\n";
+                continue;
+            }
+            const QJsonObject object{{"source", crosssearch::sourceId(source)},
+                                     {"name", name},
+                                     {"where", hit.where},
+                                     {"context", context.text},
+                                     {"mark", QJsonArray{qint64(context.start), qint64(context.length)}},
+                                     {"program", hit.place.program},
+                                     {"arguments", QJsonArray::fromStringList(hit.place.arguments)}};
+            c.out << QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact)) << "\n";
+        }
+    }
+    if (found > 0)
+        return 0;
+    if (failed)
+        return 2;
+    if (!c.count)
+        c.err << QStringLiteral("該当するものがありません") << "\n";
+    return 1;
 }
 
 } // namespace
@@ -347,6 +439,8 @@ int run(const QStringList &arguments, QTextStream &out, QTextStream &err)
             dir = arguments[++i];
         } else if (a == QLatin1String("--count")) {
             c.count = true;
+        } else if (a == QLatin1String("--json")) {
+            c.json = true;
         } else {
             remaining << a;
         }
@@ -372,6 +466,8 @@ int run(const QStringList &arguments, QTextStream &out, QTextStream &err)
         status = glossaryCommand(c, words);
     } else if (command == QLatin1String("verses")) {
         status = versesCommand(c, words);
+    } else if (command == QLatin1String("all")) {
+        status = allCommand(c, words);
     } else if (command == QLatin1String("directions") || command == QLatin1String("biography")
                || command == QLatin1String("anecdotes") || command == QLatin1String("doctrine")) {
         bool option = false;
