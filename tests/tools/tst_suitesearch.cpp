@@ -2,6 +2,7 @@
 
 #include "biography/bookfiles.h"
 #include "biography/booksearch.h"
+#include "crosssearch/crosssearch.h"
 #include "directions/corpus.h"
 #include "glossary/glossaryscanner.h"
 #include "verseindex/termsearch.h"
@@ -9,6 +10,9 @@
 #include "support/demofolder.h"
 
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -34,6 +38,8 @@ private Q_SLOTS:
     void usageErrors();
     void termAfterDoubleDash();
     void programOptionsAnywhere();
+    void allTexts();
+    void allTextsWithSourcesMissing();
     void missingDataIsAFailureAndNothingIsWritten_data();
     void missingDataIsAFailureAndNothingIsWritten();
     void failedOutputIsAFailure();
@@ -180,10 +186,12 @@ void tst_SuiteSearch::books()
                                   : biography::biographyListItem(h, biography::biographyChapters()));
     }
     QCOMPARE(r.lines, expected);
+    // The command line has no table to fill: more hits than the window's
+    // list holds are all listed.
     const Result many = run({command, "の"});
     if (command == "biography") {
-        QCOMPARE(many.status, 2);
-        QCOMPARE(many.error, QStringLiteral("該当件数が多すぎます"));
+        QCOMPARE(many.status, 0);
+        QVERIFY(many.lines.size() > biography::kHitCapacity);
     }
 }
 
@@ -252,6 +260,59 @@ void tst_SuiteSearch::programOptionsAnywhere()
     const Result version = run({"--version"});
     QCOMPARE(version.status, 0);
     QVERIFY(version.lines.value(0).startsWith("suite-search "));
+}
+
+void tst_SuiteSearch::allTexts()
+{
+    // The lines, counts and JSON objects of "all" are the engine's hits.
+    QStringList lines, counts;
+    QList<QJsonObject> objects;
+    for (crosssearch::Source source : crosssearch::kAllSources) {
+        const auto result = crosssearch::searchSource(source, "光");
+        const QString name = crosssearch::sourceName(source);
+        counts << name + '\t' + QString::number(result.hits.size());
+        for (const auto &hit : result.hits) {
+            const auto context = crosssearch::contextOf(hit.text(), "光");
+            lines << name + '\t' + hit.where + '\t' + context.text;
+            objects << QJsonObject{{"source", crosssearch::sourceId(source)},
+                                   {"name", name},
+                                   {"where", hit.where},
+                                   {"context", context.text},
+                                   {"mark", QJsonArray{qint64(context.start), qint64(context.length)}},
+                                   {"program", hit.place.program},
+                                   {"arguments", QJsonArray::fromStringList(hit.place.arguments)}};
+        }
+    }
+    QVERIFY(lines.size() > 100);
+    const Result plain = run({"all", "光"});
+    QCOMPARE(plain.status, 0);
+    QCOMPARE(plain.lines, lines);
+    const Result counted = run({"all", "光", "--count"});
+    QCOMPARE(counted.lines, counts);
+    const Result json = run({"--json", "all", "--", "光"});
+    QCOMPARE(json.lines.size(), objects.size());
+    for (qsizetype i = 0; i < objects.size(); ++i) {
+        QCOMPARE(QJsonDocument::fromJson(json.lines[i].toUtf8()).object(), objects[i]);
+    }
+    const Result some = run({"all", "--source", "directions,glossary", "光", "--count"});
+    QCOMPARE(some.lines, (QStringList{counts[9], counts[7]}));
+    QCOMPARE(run({"all", "--source", "nowhere", "光"}).status, 2);
+    QCOMPARE(run({"all", "どこにもない語"}).status, 1);
+    QCOMPARE(run({"all"}).status, 2);
+}
+
+void tst_SuiteSearch::allTextsWithSourcesMissing()
+{
+    // A folder with only the glossary: its hits, and the missing files named
+    // on stderr, not taken for a failure of the rest.
+    QTemporaryDir only;
+    QVERIFY(QFile::copy(m_data->filePath("wendik.jtn"), only.filePath("wendik.jtn")));
+    const Result r = run({"all", "光", "--dir", only.path()});
+    QCOMPARE(r.status, 0);
+    QVERIFY(!r.lines.isEmpty());
+    QVERIFY(r.error.contains("pellor.pel がありません"));
+    QVERIFY(r.error.contains("KAISETSU.VDX がありません"));
+    QCOMPARE(QDir(only.path()).entryList(QDir::Files), QStringList{"wendik.jtn"});
 }
 
 void tst_SuiteSearch::termAfterDoubleDash()
