@@ -1,4 +1,5 @@
 #include "biography/KORVANMAIN.h"
+#include "common/typedtext.h"
 #include "common/messages.h"
 
 #include "biography/bookfiles.h"
@@ -254,6 +255,24 @@ void KORVANMAIN::brelin_hyoji()
 void KORVANMAIN::bookHitShown()
 {
     common::applyCommands({.enable = {FILE1, CUTTO}, .disable = {CLIP1}});
+}
+
+bool KORVANMAIN::showPlace(const common::Place &place)
+{
+    const QString term = place.value(QStringLiteral("search"));
+    if (common::isOnlyBlanks(term))
+        return false;
+    const bool anecdotes = place.contains(QStringLiteral("anecdotes"));
+    searchView(anecdotes ? Mode::Anecdotes : Mode::Biography);
+    enterSearch(term);
+    const int row = place.value(QStringLiteral("row")).toInt() - 1;
+    if (common::showRow(anecdotes ? List1 : List3, row)) {
+        if (anecdotes)
+            showAnecdote(row);
+        else
+            showBookHit(row);
+    }
+    return true;
 }
 
 void KORVANMAIN::showAnecdote(int row)

@@ -24,6 +24,8 @@ public:
     int hitKind() const { return m_hitKind; }
     const std::vector<AnecdoteHit> &anecdoteHits() const { return m_anecdotes; }
     glossary::PaneSplitter *anecdoteSplitter() const { return m_anecdoteSplitter; }
+    // "search", "row" (from 1) and "anecdotes" for the anecdote search.
+    bool showPlace(const common::Place &place) override;
 
 protected:
     void search(const QString &term) override;

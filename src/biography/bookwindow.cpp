@@ -95,13 +95,23 @@ BookWindow::BookWindow(const Look &look, QWidget *parent)
                                                  [](int h) { return (h - 700) / 2; }},
                                                 this);
     m_book = new BookPane(List3, RichTextBox1, Command1, *look.chapters, common::dataFilePath(look.lmoFile), this);
-    common::onRowChosen(List3, [this](int row) {
-        bookHitShown();
-        m_book->showHit(row);
-    });
+    common::onRowChosen(List3, [this](int row) { showBookHit(row); });
     connect(Command1, &QPushButton::clicked, m_book, &BookPane::nextOccurrence);
     // A label lies under the boxes and lists, as on the original platform.
     Label1->lower();
+}
+
+void BookWindow::showBookHit(int row)
+{
+    bookHitShown();
+    m_book->showHit(row);
+}
+
+void BookWindow::enterSearch(const QString &term)
+{
+    Text1->setText(term);
+    m_searchTerm = common::typedTerm(term);
+    search(m_searchTerm);
 }
 
 bool BookWindow::eventFilter(QObject *watched, QEvent *event)

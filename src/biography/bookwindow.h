@@ -4,6 +4,8 @@
 
 #include "glossary/glossaryhost.h"
 
+#include "common/datafolderchoice.h"
+
 #include <QMainWindow>
 #include <QPointer>
 
@@ -52,6 +54,9 @@ public:
 
     // False when the start-up refused: the program is ending.
     bool isStarted() const { return m_started; }
+    // Searches the place's term ("search") and shows hit "row" (from 1), as
+    // if typed and clicked; false when the place is none.
+    virtual bool showPlace(const common::Place &place) = 0;
     BookPane *book() const { return m_book; }
     glossary::GlossaryHost &glossaryHost() { return m_glossary; }
     glossary::PaneSplitter *bookSplitter() const { return m_bookSplitter; }
@@ -74,6 +79,10 @@ protected:
     void centrePicture();
 
     virtual void search(const QString &term) = 0;
+    // The search of `term` as typed into the box and entered.
+    void enterSearch(const QString &term);
+    // Hit `row` of the book's list shown, as if clicked.
+    void showBookHit(int row);
     // After a click on a book hit: the program's menu changes.
     virtual void bookHitShown() = 0;
 

@@ -50,35 +50,70 @@ void print(FILE *stream, const QString &text)
 
 namespace {
 
-// The data folder named on the command line, or a mistake's exit code.
-std::variant<QString, int> readArguments(const QStringList &arguments, const ProgramInfo &program, bool answer)
+struct CommandLine
 {
-    QString given;
+    QString folder;
+    Place place;
+};
+
+const PlaceOption *placeOption(const ProgramInfo &program, const QString &argument)
+{
+    if (!argument.startsWith(QLatin1String("--")))
+        return nullptr;
+    for (const PlaceOption &option : program.places)
+        if (argument.mid(2) == option.name)
+            return &option;
+    return nullptr;
+}
+
+QString helpText(const ProgramInfo &program)
+{
+    QString text = QStringLiteral("%1 %3[--] [DATA_FOLDER]\n%2\n\n"
+                                  "DATA_FOLDER  the folder of the data files (default: the folder the program is\n"
+                                  "             started in when it holds them, else the folder chosen before)\n"
+                                  "--version    print the version\n")
+                       .arg(program.name, program.description,
+                            program.places.empty() ? QString() : QStringLiteral("[PLACE] "));
+    if (!program.places.empty()) {
+        text += QStringLiteral("\nPLACE, where the program opens (a copy already running on the same data\n"
+                               "folder is given the place instead, and comes to the front):\n");
+        for (const PlaceOption &option : program.places) {
+            const QString usage = QStringLiteral("--") + option.name
+                + (option.value.isEmpty() ? QString() : QLatin1Char(' ') + option.value);
+            text += QStringLiteral("  %1  %2\n").arg(usage.leftJustified(22), option.help);
+        }
+    }
+    text += QStringLiteral("\nCtrl++, Ctrl+- and Ctrl+0 (or Ctrl+wheel) make the text larger, smaller\n"
+                           "and as designed (100 % to 200 %, kept for the next start).\n");
+    return text;
+}
+
+// The data folder and place named on the command line, or a mistake's exit code.
+std::variant<CommandLine, int> readArguments(const QStringList &arguments, const ProgramInfo &program, bool answer)
+{
+    CommandLine read;
+    QString &given = read.folder;
     bool options = true;
-    for (const QString &a : arguments.mid(1)) {
+    const auto mistake = [&](const QString &a) {
+        if (answer)
+            print(stderr, QStringLiteral("%1: unexpected %2 (see --help)\n").arg(program.name, a));
+        return 2;
+    };
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &a = arguments[i];
         if (options && a == QLatin1String("--")) {
             options = false; // a folder whose name starts with "-" follows
             continue;
         }
         if (!options) {
-            if (!given.isEmpty()) {
-                if (answer)
-                    print(stderr, QStringLiteral("%1: unexpected %2 (see --help)\n").arg(program.name, a));
-                return 2;
-            }
+            if (!given.isEmpty())
+                return mistake(a);
             given = a;
             continue;
         }
         if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
-            if (answer) {
-                print(stdout, QStringLiteral("%1 [--] [DATA_FOLDER]\n%2\n\n"
-                                             "DATA_FOLDER  the folder of the data files (default: the folder the program is\n"
-                                             "             started in when it holds them, else the folder chosen before)\n"
-                                             "--version    print the version\n\n"
-                                             "Ctrl++, Ctrl+- and Ctrl+0 (or Ctrl+wheel) make the text larger, smaller\n"
-                                             "and as designed (100 % to 200 %, kept for the next start).\n")
-                                  .arg(program.name, program.description));
-            }
+            if (answer)
+                print(stdout, helpText(program));
             return 0;
         }
         if (a == QLatin1String("--version")) {
@@ -86,14 +121,21 @@ std::variant<QString, int> readArguments(const QStringList &arguments, const Pro
                 print(stdout, program.name + QLatin1Char(' ') + program.version + QLatin1Char('\n'));
             return 0;
         }
-        if (a.startsWith(QLatin1String("-")) || !given.isEmpty()) {
-            if (answer)
-                print(stderr, QStringLiteral("%1: unexpected %2 (see --help)\n").arg(program.name, a));
-            return 2;
+        if (const PlaceOption *option = placeOption(program, a)) {
+            if (option->value.isEmpty()) {
+                read.place.insert(option->name, QString());
+            } else {
+                if (i + 1 >= arguments.size())
+                    return mistake(a);
+                read.place.insert(option->name, arguments[++i]);
+            }
+            continue;
         }
+        if (a.startsWith(QLatin1String("-")) || !given.isEmpty())
+            return mistake(a);
         given = a;
     }
-    return given;
+    return read;
 }
 
 } // namespace
@@ -116,7 +158,7 @@ std::optional<int> chooseDataFolder(const QStringList &arguments, const ProgramI
     const auto read = readArguments(arguments, program, false);
     if (const int *exit = std::get_if<int>(&read))
         return *exit;
-    const QString given = std::get<QString>(read);
+    const QString given = std::get<CommandLine>(read).folder;
     if (!given.isEmpty()) {
         if (!QFileInfo(given).isDir() || !QDir::setCurrent(given)) {
             print(stderr, QStringLiteral("%1: no folder %2\n").arg(program.name, given));
@@ -152,6 +194,14 @@ std::optional<int> chooseDataFolder(const QStringList &arguments, const ProgramI
 }
 
 } // namespace
+
+Place placeOnCommandLine(const QStringList &arguments, const ProgramInfo &program)
+{
+    const auto read = readArguments(arguments, program, false);
+    if (const CommandLine *line = std::get_if<CommandLine>(&read))
+        return line->place;
+    return {};
+}
 
 std::optional<int> enterDataFolder(const QStringList &arguments, const ProgramInfo &program)
 {

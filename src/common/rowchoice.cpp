@@ -116,4 +116,13 @@ void onRowChosen(QListWidget *list, std::function<void(int)> chosen)
     list->viewport()->installEventFilter(choice);
 }
 
+bool showRow(QListWidget *list, int row)
+{
+    if (row < 0 || row >= list->count())
+        return false;
+    list->setCurrentRow(row);
+    list->scrollToItem(list->item(row), QAbstractItemView::PositionAtCenter);
+    return true;
+}
+
 } // namespace common

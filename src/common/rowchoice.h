@@ -16,4 +16,8 @@ namespace common {
 // mouse drag chooses the row it ends on.
 void onRowChosen(QListWidget *list, std::function<void(int)> chosen);
 
+// Makes `row` the current row of `list`, in the middle of the view, as the
+// program's own choice (nothing is chosen by it). False when there is no such row.
+bool showRow(QListWidget *list, int row);
+
 } // namespace common

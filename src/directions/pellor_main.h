@@ -6,6 +6,8 @@
 #include "glossary/glossaryhost.h"
 
 #include <QDir>
+#include "common/datafolderchoice.h"
+
 #include <QMainWindow>
 #include <QPointer>
 
@@ -44,6 +46,9 @@ public:
     ~pellor_main() override;
 
     const ResultHistory &history() const { return m_history; }
+    // Searches the place's term ("search") and chooses hit "row" (from 1),
+    // as if typed and clicked; false when the place is none.
+    bool showPlace(const common::Place &place);
     glossary::GlossaryHost &glossaryHost() { return m_glossary; }
 
 protected:

@@ -11,6 +11,7 @@
 #include "common/commandstate.h"
 #include "common/datafolder.h"
 #include "common/manuallist.h"
+#include "common/rowchoice.h"
 #include "common/singlewindow.h"
 #include "common/textbox.h"
 #include "common/titleplate.h"
@@ -213,6 +214,20 @@ QString pellor_main::shownName() const
     if (m_shown == Shown::RegisteredFile)
         return m_registeredName;
     return m_history.shown() ? m_history.shown()->term : QString();
+}
+
+bool pellor_main::showPlace(const common::Place &place)
+{
+    const QString term = place.value(QStringLiteral("search"));
+    if (common::isOnlyBlanks(term))
+        return false;
+    searchView();
+    Text3->setText(term);
+    runSearch();
+    const int row = place.value(QStringLiteral("row")).toInt() - 1;
+    if (m_shown == Shown::ResultSet && common::showRow(List1, row))
+        clickEntry(row);
+    return true;
 }
 
 void pellor_main::clickEntry(int row)

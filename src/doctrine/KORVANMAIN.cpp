@@ -1,4 +1,6 @@
 #include "doctrine/KORVANMAIN.h"
+#include "common/typedtext.h"
+#include "common/rowchoice.h"
 #include "common/messages.h"
 
 #include "biography/bookfiles.h"
@@ -98,6 +100,19 @@ KORVANMAIN::KORVANMAIN(QWidget *parent)
     common::hideAll({Image1, Image2, Picture2, RichTextBox1, List2, List3, Text1, Label2, Command1});
     common::applyCommands({.disable = {CUTTO}});
     m_started = true;
+}
+
+bool KORVANMAIN::showPlace(const common::Place &place)
+{
+    const QString term = place.value(QStringLiteral("search"));
+    if (common::isOnlyBlanks(term))
+        return false;
+    searchView();
+    enterSearch(term);
+    const int row = place.value(QStringLiteral("row")).toInt() - 1;
+    if (common::showRow(List3, row))
+        showBookHit(row);
+    return true;
 }
 
 void KORVANMAIN::searchView()

@@ -14,6 +14,8 @@ public:
     explicit KORVANMAIN(QWidget *parent = nullptr);
 
     int hitKind() const { return m_hitKind; }
+    // "search" and "row" (from 1).
+    bool showPlace(const common::Place &place) override;
 
 protected:
     void search(const QString &term) override;

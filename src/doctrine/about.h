@@ -13,7 +13,9 @@ inline common::ProgramInfo about()
     return {QStringLiteral("rimdal22"), QStringLiteral("2.2"),
             QStringLiteral("Halvenn教教典検索"),
             {QStringLiteral("Halvenn教典.ran"), QStringLiteral("rimdal.lmo"), QStringLiteral("rimdal22.TXT"), glossary::kGlossaryFile},
-            QSize(12930, 8595).expandedTo(glossary::windowExtentTwips())};
+            QSize(12930, 8595).expandedTo(glossary::windowExtentTwips()),
+            {{QStringLiteral("search"), QStringLiteral("TERM"), QStringLiteral("search the doctrine book for TERM")},
+             {QStringLiteral("row"), QStringLiteral("N"), QStringLiteral("then show hit N (from 1)")}}};
 }
 
 } // namespace doctrine

@@ -244,6 +244,27 @@ void KORVANMAIN::categoryList(int mode)
     m_manualShown = false;
 }
 
+bool KORVANMAIN::showPlace(const common::Place &place)
+{
+    const bool fullText = place.contains(QStringLiteral("fulltext"));
+    const QString term = place.value(fullText ? QStringLiteral("fulltext") : QStringLiteral("term"));
+    if (common::isOnlyBlanks(term))
+        return false;
+    if (fullText) {
+        fullTextView();
+        Text3->setText(term);
+        fullTextSearch();
+    } else {
+        headwordView();
+        Text4->setText(term);
+        headwordSearch();
+    }
+    const int row = place.value(QStringLiteral("row")).toInt() - 1;
+    if (common::showRow(List1, row))
+        selectEntry(row);
+    return true;
+}
+
 void KORVANMAIN::selectEntry(int row)
 {
     if (!m_view->selectEntry(row) || !m_fullTextMode)

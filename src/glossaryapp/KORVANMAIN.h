@@ -2,6 +2,8 @@
 
 #include "glossary/glossaryview.h"
 
+#include "common/datafolderchoice.h"
+
 #include <QMainWindow>
 
 class QAction;
@@ -51,6 +53,13 @@ private:
     void fullTextSearch();
     void categoryList(int mode);
     void selectEntry(int row);
+
+public:
+    // "term" (the headword search) or "fulltext" (the full-text search), and
+    // "row" (from 1); false when the place is none.
+    bool showPlace(const common::Place &place);
+
+private:
     void toggleManual();
     void showTitle();
     void showPanes(QLineEdit *searchBox);

@@ -3,6 +3,7 @@
 
 #include "common/benchhook.h"
 #include "common/keyboard.h"
+#include "common/placeserver.h"
 #include "common/startup.h"
 
 #include <QApplication>
@@ -15,11 +16,14 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     if (const auto exit = common::prepareProgram(app, info))
         return *exit;
+    if (common::handOverCommandLinePlace(info))
+        return 0; // the copy already open shows it
     glossaryapp::KORVANMAIN window;
     common::markMainWindow(&window);
     if (!window.isStarted())
         return 0;
     window.show();
+    common::servePlaces(info, &window);
     common::quitAfterShowIfAsked(&window);
     return app.exec();
 }

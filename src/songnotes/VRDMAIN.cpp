@@ -90,6 +90,19 @@ VRDMAIN::VRDMAIN(Program &program, QWidget *parent)
     m_started = true;
 }
 
+bool VRDMAIN::showPlace(const common::Place &place)
+{
+    bool ok = false;
+    const int section = place.value(QStringLiteral("section")).toInt(&ok);
+    if (!ok || section < 0 || section >= kSections)
+        return false;
+    item("vrd")->trigger();
+    if (!m_viewer)
+        return false;
+    m_viewer->showPlace(placeOf(section));
+    return true;
+}
+
 QAction *VRDMAIN::item(const char *name) const
 {
     return findChild<QAction *>(QString::fromLatin1(name));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/datafolderchoice.h"
+
 #include <QMainWindow>
 #include <QPointer>
 
@@ -29,6 +31,9 @@ public:
     bool isStarted() const { return m_started; }
     bool manualShown() const { return m_manualShown; }
     QAction *item(const char *name) const;
+    // Opens the section viewer at `place` ("section": 0 the opening, 1..12
+    // the sections, 13 part four); false when the place is none.
+    bool showPlace(const common::Place &place);
 
 private:
     void toggleManual();

@@ -22,7 +22,6 @@
 namespace verseindex {
 
 namespace {
-const QString kInvalid = QStringLiteral("無効です");
 } // namespace
 
 VRDGOU::VRDGOU(Program &program, QAction *mainItem, QWidget *parent)
@@ -206,6 +205,12 @@ void VRDGOU::gou_hyoji()
     const VerseDisplay d = verseDisplay(m_program.module, m_currentSerial, m_renderings);
     common::showText(Text1, d.verseText);
     common::showText(Text2, d.commentary);
+}
+
+void VRDGOU::showVerse(int serial)
+{
+    m_currentSerial = serial;
+    gou_hyoji();
 }
 
 void VRDGOU::previousVerse()

@@ -26,6 +26,8 @@ public:
 
     // Shows the current verse and its commentary.
     void gou_hyoji();
+    // Makes `serial` the current verse and shows it.
+    void showVerse(int serial);
     void previousVerse();
     void nextVerse();
     void askPartAndVerse();

@@ -4,12 +4,14 @@
 #include "verseindex/VRDKAMI.h"
 #include "verseindex/VRDPAGE.h"
 #include "verseindex/VRDYOG.h"
+#include "verseindex/lookup.h"
 #include "verseindex/program.h"
 #include "verseindex/vrdromj.h"
 
 #include "common/busycursor.h"
 #include "common/datafolder.h"
 #include "common/fonts.h"
+#include "common/messages.h"
 #include "common/menus.h"
 #include "common/manuallist.h"
 #include "common/singlewindow.h"
@@ -87,6 +89,21 @@ VRDMAIN::VRDMAIN(Program &program, QWidget *parent)
                      Label1->size());
     });
     List2->hide();
+}
+
+bool VRDMAIN::showPlace(const common::Place &place)
+{
+    m_program.module.set_verse_serial();
+    const VerseEntry entry = readVerseEntry(m_program.module, place.value(QStringLiteral("verse")));
+    if (entry.kind != VerseEntry::Kind::Verse) {
+        common::ui().message(this, kInvalid, common::kErrorTitle, common::UiServices::Icon::None);
+        return false;
+    }
+    showWorkingWindow(m_lookup, item("NANGOU"));
+    if (!m_lookup)
+        return false;
+    m_lookup->showVerse(entry.serial);
+    return true;
 }
 
 QAction *VRDMAIN::item(const char *name) const

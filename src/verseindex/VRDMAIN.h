@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/datafolderchoice.h"
+
 #include <QMainWindow>
 #include <QPointer>
 
@@ -29,6 +31,9 @@ public:
     explicit VRDMAIN(Program &program, QWidget *parent = nullptr);
 
     QAction *item(const char *name) const;
+    // Opens the verse lookup at `place` ("verse": part-verse) with the
+    // verse's commentary; false when the place is none.
+    bool showPlace(const common::Place &place);
     bool manualShown() const { return m_manualShown; }
 
 private:

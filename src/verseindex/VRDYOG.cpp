@@ -1,4 +1,5 @@
 #include "verseindex/VRDYOG.h"
+#include "verseindex/lookup.h"
 #include "common/messages.h"
 
 #include "verseindex/program.h"
@@ -33,7 +34,6 @@
 namespace verseindex {
 
 namespace {
-const QString kInvalid = QStringLiteral("無効です");
 const QString kCopied = common::kCopiedToClipboard;
 const QString kClipboard = common::kClipboardTitle;
 } // namespace

@@ -14,7 +14,8 @@ inline common::ProgramInfo about()
     return {QStringLiteral("wvrdbk62"), QStringLiteral("6.2"),
             QStringLiteral("Veridan索引：お歌の頁表示、号番と上下の句による索引、用語検索、解説"),
             {QStringLiteral("VRDBK.vdx"), QStringLiteral("VRDBK2.vdx"), QStringLiteral("VRDBK3.vdx"), QStringLiteral("VRDBK4.vdx"), QStringLiteral("PAGE.vdx"), QStringLiteral("PAG2.vdx"), QStringLiteral("KAMI.vdx"), QStringLiteral("SIMO.vdx"), QStringLiteral("KAISETSU.VDX"), QStringLiteral("IRO.vdx"), QStringLiteral("vrdbk62.TXT"), glossary::kGlossaryFile},
-            QSize(13700, 10775).expandedTo(glossary::windowExtentTwips())};
+            QSize(13700, 10775).expandedTo(glossary::windowExtentTwips()),
+            {{QStringLiteral("verse"), QStringLiteral("P-V"), QStringLiteral("verse V of part P with its commentary (何号何番)")}}};
 }
 
 } // namespace verseindex

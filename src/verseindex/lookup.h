@@ -6,6 +6,9 @@
 
 namespace verseindex {
 
+// What the lookups say of a part and verse that is no verse.
+inline const QString kInvalid = QStringLiteral("無効です");
+
 // The renderings added to a verse in the verse-number lookup.
 struct Renderings
 {

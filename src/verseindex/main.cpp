@@ -4,6 +4,7 @@
 
 #include "common/benchhook.h"
 #include "common/keyboard.h"
+#include "common/placeserver.h"
 #include "common/startup.h"
 #include "common/twips.h"
 
@@ -17,11 +18,14 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     if (const auto exit = common::prepareProgram(app, info))
         return *exit;
+    if (common::handOverCommandLinePlace(info))
+        return 0; // the copy already open shows it
     verseindex::Program program;
     verseindex::VRDMAIN window(program);
     common::markMainWindow(&window);
     common::setMaximized(&window);
     window.show();
+    common::servePlaces(info, &window);
     common::quitAfterShowIfAsked(&window);
     return app.exec();
 }

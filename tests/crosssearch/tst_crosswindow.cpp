@@ -206,7 +206,9 @@ void tst_CrossWindow::doubleClickOpens()
     auto *tree = child<QTreeView>("Tree1");
     const QModelIndex hit = tree->currentIndex();
     QVERIFY(m_window->model().hitAt(hit));
+    tree->scrollTo(hit);
     const QRect rect = tree->visualRect(hit);
+    QVERIFY(tree->viewport()->rect().contains(rect.center()));
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, rect.center());
     QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, rect.center());
     QCOMPARE(m_opened.size(), 1);

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "common/datafolderchoice.h"
+
+#include <QCoreApplication>
+
+#include <functional>
+
+class QWidget;
+
+namespace common {
+
+// Where the copy of `program` running for this user on `folder` takes the
+// places later starts hand over: a local socket in the user's own runtime
+// folder (no other user can reach it).
+QString placeServerName(const QString &program, const QString &folder);
+
+// Gives `place` to the copy of `program` already running on the current data
+// folder. True when that copy took it: this start then ends.
+bool handPlaceToRunningCopy(const ProgramInfo &program, const Place &place);
+
+// Takes the places later starts of `program` hand over, for as long as
+// `window` lives: `show` shows each, then the window comes to the front.
+void acceptPlaces(const ProgramInfo &program, QWidget *window, std::function<void(const Place &)> show);
+
+// The place on this start's command line, given to a copy already running on
+// the data folder: true when it took it (this start then ends, 0).
+inline bool handOverCommandLinePlace(const ProgramInfo &program)
+{
+    const Place place = placeOnCommandLine(QCoreApplication::arguments(), program);
+    return !place.isEmpty() && handPlaceToRunningCopy(program, place);
+}
+
+// Shows the command line's place in `window` (shown already) and the places
+// later starts hand over: Window::showPlace(const Place &).
+template <class Window>
+void servePlaces(const ProgramInfo &program, Window *window)
+{
+    acceptPlaces(program, window, [window](const Place &place) { window->showPlace(place); });
+    const Place place = placeOnCommandLine(QCoreApplication::arguments(), program);
+    if (!place.isEmpty())
+        window->showPlace(place);
+}
+
+} // namespace common
