@@ -8,6 +8,16 @@ get_filename_component(page ${OUT} NAME_WE)
 set(plain ${OUT}.tmp)
 if(EXISTS ${SOURCE}/${NAME}.cmake)
   include(${SOURCE}/${NAME}.cmake)
+  set(PLACE_SYNOPSIS "")
+  set(PLACE_NOTE "")
+  if(PLACES)
+    set(PLACE_SYNOPSIS "\n.RI [ PLACE ]")
+    set(PLACE_NOTE ".PP
+A
+.I PLACE
+option opens the program at that place; when a copy of the program already runs on the same
+data folder for the same user, the place is handed to it and it comes to the front instead.\n")
+  endif()
   configure_file(${SOURCE}/program.1.in ${plain} @ONLY)
 else()
   configure_file(${SOURCE}/${NAME}.1.in ${plain} @ONLY)

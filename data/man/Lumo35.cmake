@@ -24,3 +24,12 @@ The manual shown by the program.
 .I wendik.jtn
 The glossary.")
 set(SEE_ALSO "rimdal22(1), suite-search(1), make-demo-data(1)")
+set(PLACES ".TP
+.BI \\-\\-search \" TERM\"
+Searches the biography (Brelin篇) for TERM.
+.TP
+.B \\-\\-anecdotes
+Searches the anecdotes (Korvan篇) instead.
+.TP
+.BI \\-\\-row \" N\"
+Then shows hit N (from 1).")

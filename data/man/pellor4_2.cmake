@@ -27,3 +27,9 @@ The manual shown by the program.
 .I wendik.jtn
 The glossary.")
 set(SEE_ALSO "suite-search(1), wendik30(1), make-demo-data(1)")
+set(PLACES ".TP
+.BI \\-\\-search \" TERM\"
+Searches TERM as if typed into the search box.
+.TP
+.BI \\-\\-row \" N\"
+Then chooses hit N of the set (from 1).")

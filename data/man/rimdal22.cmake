@@ -17,3 +17,9 @@ The manual shown by the program.
 .I wendik.jtn
 The glossary.")
 set(SEE_ALSO "Lumo35(1), suite-search(1), make-demo-data(1)")
+set(PLACES ".TP
+.BI \\-\\-search \" TERM\"
+Searches the doctrine book for TERM.
+.TP
+.BI \\-\\-row \" N\"
+Then shows hit N (from 1).")

@@ -20,3 +20,7 @@ The manual shown by the program.
 .I wendik.jtn
 The glossary.")
 set(SEE_ALSO "wvrdbk62(1), wendik30(1), make-demo-data(1)")
+set(PLACES ".TP
+.BI \\-\\-section \" N\"
+Opens the section viewer at section N: 0 the opening, 1 to 12 the sections (一の段 to
+十二の段), 13 part four.")

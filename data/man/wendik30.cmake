@@ -13,3 +13,12 @@ The glossary.
 .I wendik30.TXT
 The manual shown by the program.")
 set(SEE_ALSO "wvrdbk62(1), suite-search(1), make-demo-data(1)")
+set(PLACES ".TP
+.BI \\-\\-term \" TERM\"
+Searches the headwords for TERM.
+.TP
+.BI \\-\\-fulltext \" TERM\"
+Searches the full text for TERM.
+.TP
+.BI \\-\\-row \" N\"
+Then shows entry N (from 1).")

@@ -47,3 +47,6 @@ The manual shown by the program.
 .I wendik.jtn
 The glossary.")
 set(SEE_ALSO "tavlen1_2(1), wendik30(1), suite-search(1), make-demo-data(1)")
+set(PLACES ".TP
+.BI \\-\\-verse \" P-V\"
+Opens the verse lookup (何号何番) at verse V of part P, with its commentary.")

@@ -100,10 +100,12 @@ void acceptPlaces(const ProgramInfo &program, QWidget *window, std::function<voi
                 socket->flush();
                 if (!taken)
                     return;
-                show(place);
+                // The program to the front first, so that a window the
+                // place opens (raised as it opens) stays in front of it.
                 window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
                 window->raise();
                 window->activateWindow();
+                show(place);
             });
         }
     });

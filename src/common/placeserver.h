@@ -20,7 +20,7 @@ QString placeServerName(const QString &program, const QString &folder);
 bool handPlaceToRunningCopy(const ProgramInfo &program, const Place &place);
 
 // Takes the places later starts of `program` hand over, for as long as
-// `window` lives: `show` shows each, then the window comes to the front.
+// `window` lives: the window comes to the front, then `show` shows each.
 void acceptPlaces(const ProgramInfo &program, QWidget *window, std::function<void(const Place &)> show);
 
 // The place on this start's command line, given to a copy already running on

@@ -9,7 +9,7 @@ build=$1
 root=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d "${TMPDIR:-/tmp}/suite-install.XXXXXX")
 trap 'rm -rf "$work"' EXIT
-programs="wvrdbk62 tavlen1_2 pellor4_2 Lumo35 rimdal22 wendik30"
+programs="wvrdbk62 tavlen1_2 pellor4_2 Lumo35 rimdal22 wendik30 oudan"
 commands="$programs suite-search make-demo-data"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
