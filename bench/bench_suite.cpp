@@ -5,6 +5,7 @@
 
 #include "biography/bookfiles.h"
 #include "biography/booksearch.h"
+#include "crosssearch/crosssearch.h"
 #include "directions/corpus.h"
 #include "directions/pellor_main.h"
 #include "glossary/glossaryscanner.h"
@@ -12,6 +13,7 @@
 #include "verseindex/termsearch.h"
 
 #include "common/cp932.h"
+#include "common/recordfile.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -28,6 +30,7 @@
 #include <QStandardPaths>
 #include <QTextStream>
 #include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <malloc.h>
@@ -35,6 +38,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <mutex>
 #include <vector>
 
 namespace {
@@ -122,6 +126,37 @@ int main(int argc, char *argv[])
         t.start();
         directions::searchCorpus(QString::fromLocal8Bit(argv[2]), QString::fromUtf8(argv[3]), hits);
         QTextStream(stdout) << double(t.nsecsElapsed()) / 1e6 << ' ' << peakKilobytes() / 1024 << ' ' << hits.size() << '\n';
+        return 0;
+    }
+    if (argc > 3 && QString::fromLocal8Bit(argv[1]) == QLatin1String("--cross")) {
+        // The all-texts search in a process of its own, its sources side by
+        // side as the window runs them: the whole time, the time to the first
+        // source done, and the time the directions were done.
+        QCoreApplication app(argc, argv);
+        QDir::setCurrent(QString::fromLocal8Bit(argv[2]));
+        common::RecordFile::setCreateMissingFiles(false);
+        const QString term = crosssearch::searchTerm(QString::fromUtf8(argv[3]));
+        QElapsedTimer t;
+        t.start();
+        std::mutex lock;
+        double first = -1, directionsDone = 0;
+        int hits = 0;
+        QThreadPool pool;
+        for (crosssearch::Source source : crosssearch::kAllSources) {
+            pool.start([&, source] {
+                const auto result = crosssearch::searchSource(source, term);
+                const double at = double(t.nsecsElapsed()) / 1e6;
+                const std::lock_guard<std::mutex> guard(lock);
+                if (first < 0)
+                    first = at;
+                if (source == crosssearch::Source::Directions)
+                    directionsDone = at;
+                hits += int(result.hits.size());
+            });
+        }
+        pool.waitForDone();
+        QTextStream(stdout) << double(t.nsecsElapsed()) / 1e6 << ' ' << first << ' ' << directionsDone << ' ' << hits
+                            << '\n';
         return 0;
     }
     if (argc > 4 && QString::fromLocal8Bit(argv[1]) == QLatin1String("--window")) {
@@ -327,6 +362,47 @@ int main(int argc, char *argv[])
     }
 
     {
+        // The all-texts search, each run a fresh process (the first search of
+        // the corpus included), against the directions search alone.
+        const auto crossRuns = [&](const QString &folder, const QString &term) {
+            std::vector<std::vector<double>> columns(4);
+            for (int i = 0; i < 5; ++i) {
+                QProcess p;
+                p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--cross"), folder, term});
+                p.waitForFinished(120000);
+                const QStringList f = QString::fromUtf8(p.readAllStandardOutput()).trimmed().split(u' ');
+                for (int c = 0; c < 4 && f.size() == 4; ++c)
+                    columns[size_t(c)].push_back(f[c].toDouble());
+            }
+            std::vector<double> medians;
+            for (auto &c : columns)
+                medians.push_back(median(c));
+            return medians;
+        };
+        const QString term = QStringLiteral("井戸");
+        const auto cross = crossRuns(data, term);
+        std::vector<double> alone;
+        for (int i = 0; i < 5; ++i) {
+            QProcess p;
+            p.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--first-search"), QDir(data).filePath(QStringLiteral("pellor.pel")), term});
+            p.waitForFinished(120000);
+            alone.push_back(QString::fromUtf8(p.readAllStandardOutput()).split(u' ').value(0).toDouble());
+        }
+        row(QStringLiteral("all texts (%1 hits), 64 MB corpus, first search in a fresh process").arg(cross[3]),
+            ms(cross[0]), QStringLiteral("directions alone ") + ms(median(alone)), ratio(cross[0], median(alone)));
+        row(QStringLiteral("all texts: first source done, directions done"),
+            ms(cross[1]) + QStringLiteral(", ") + ms(cross[2]));
+        QTemporaryDir demo;
+        QProcess make;
+        make.start(build + QStringLiteral("/tools/make-demo-data"), {demo.path()});
+        make.waitForFinished(120000);
+        const auto small = crossRuns(demo.path(), term);
+        row(QStringLiteral("all texts (%1 hits), demo folder (4 MB corpus)").arg(small[3]), ms(small[0]),
+            QStringLiteral("target 100 ms"), ratio(small[0], 100));
+    }
+
+    {
         // The directions window itself (offscreen, in a process of its own):
         // a first search to a painted list against the whole command-line
         // search, a later search, and ▲/▼ between two sets.
@@ -407,6 +483,9 @@ int main(int argc, char *argv[])
 
     g_report << QString() << QStringLiteral("## Where the figures stand") << QString()
              << QStringLiteral("- Directions search: later searches of an unchanged corpus reuse its prepared text (kept while the file's size, time stamp and inode stay the same) and run one vectorised byte search over it: well under 0.2 of ripgrep's time. A first search also reads the file into memory and joins each record's lines; bringing 64 MB into fresh private memory costs about 30 ms of page faults alone, which ripgrep avoids by mapping the file. Mapping is not used: a corpus shortened in place by another program under a mapping ends the process with SIGBUS. So a first search stays near 0.4 of ripgrep's transcoding search and several times a raw byte search.")
+             << QStringLiteral("- A record whose every candidate match falls off the characters (1.2 MB of \"ャA\", term \"ア\") is searched in a few milliseconds: the character walk resumes from the last boundary it found and starts again at each line, so a search is linear in the record's length (over 30 s before).")
+             << QStringLiteral("- The directions window: its hit list lays its rows out without measuring each (one line a row in one font; the widest row still sets how far the list scrolls sideways) and takes a set in one insertion, so ▲/▼ between two sets of about 4,000 hits costs about what is on screen: under the 30 ms target, against 0.6 to 1.3 s before. A search shown in the window is now the engine's search plus a painted screen; the row compares the window's first search (the corpus read included) with the whole suite-search process. The rows are still QListWidget items (every keyboard, screen-reader and test behaviour of the lists stays), made in one pass of the set: about 1 ms per thousand hits.")
+             << QStringLiteral("- The search across all texts (横断検索, suite-search all) runs its thirteen sources side by side; the directions corpus is the long one, so the whole search costs the directions search and a little more (within the 1.5 target), and the first texts' hits are in long before the corpus is done. On the demo folder the whole search takes a few tens of milliseconds.")
              << QStringLiteral("- Result sets keep their hits as records of a shared snapshot of the corpus, decoded when shown; the sets of the row above cost well under 100 MB beyond the snapshot. Snapshots kept by the sets are bounded together (1.5 GB); past that a new search ends with 検索エラーです and nothing else is lost.")
              << QStringLiteral("- CP932 decoding runs near 1 GB/s in the pieces the programs decode; a single string of 128 MB is slower because its allocation is paged in.")
              << QStringLiteral("- Larger corpora: a first search grows with the corpus; its peak memory is the corpus, the table of line starts (4 bytes a line, under 7 %) and the process itself (about 12 MB of libraries), so 1 GB stays within 10 % and 256 MB just above it.")

@@ -5,6 +5,9 @@
 
 namespace crosssearch {
 
+// The window's outer size at 100 %.
+inline constexpr QSize kOuterTwips{16620, 11800};
+
 // The program's name, version, description and data files (a folder holding
 // any text of the suite is a data folder), and its largest layout.
 inline common::ProgramInfo about()
@@ -15,7 +18,7 @@ inline common::ProgramInfo about()
              glossary::kGlossaryFile, QStringLiteral("pellor.pel"), QStringLiteral("brelin2.ran"),
              QStringLiteral("brelin.lmo"), QStringLiteral("Korvan.krv"), QStringLiteral("korvan.lmo"),
              QStringLiteral("Halvenn教典.ran"), QStringLiteral("rimdal.lmo")},
-            QSize(12000, 9000)};
+            kOuterTwips};
 }
 
 } // namespace crosssearch

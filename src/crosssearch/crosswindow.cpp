@@ -1,8 +1,10 @@
 #include "crosssearch/crosswindow.h"
+#include "crosssearch/about.h"
 #include "crosssearch/hitmodel.h"
 
 #include "common/fonts.h"
 #include "common/menus.h"
+#include "common/twips.h"
 #include "common/typedtext.h"
 #include "common/uiservices.h"
 
@@ -131,7 +133,8 @@ CrossWindow::CrossWindow(QWidget *parent)
     createControls();
     createMenus();
     connectControls();
-    resize(1100, 760);
+    // In twips, so that a zoom step grows the window with its text.
+    common::setOuterGeometryTwips(this, 300, 300, kOuterTwips.width(), kOuterTwips.height());
     Text1->setFocus();
 }
 

@@ -26,6 +26,7 @@ class HitModel;
 class CrossWindow : public QMainWindow
 {
 public:
+
     explicit CrossWindow(QWidget *parent = nullptr);
     ~CrossWindow() override;
 

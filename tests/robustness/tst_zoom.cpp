@@ -4,6 +4,7 @@
 #include "scenes/scenes.h"
 
 #include "biography/about.h"
+#include "crosssearch/about.h"
 #include "directions/about.h"
 #include "doctrine/about.h"
 #include "glossaryapp/about.h"
@@ -204,7 +205,8 @@ QStringList worseThan(const Dump &zoomed, const Dump &at100, int percent)
 int largestStepFor(const QString &scene)
 {
     for (const common::ProgramInfo &info : {verseindex::about(), songnotes::about(), directions::about(),
-                                            biography::about(), doctrine::about(), glossaryapp::about()}) {
+                                            biography::about(), doctrine::about(), glossaryapp::about(),
+                                            crosssearch::about()}) {
         if (scene.startsWith(info.name + u'-') || (scene == QLatin1String("jiten") && info.name == "wvrdbk62"))
             return common::largestZoomFor(info.largestLayoutTwips);
     }

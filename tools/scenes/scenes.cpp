@@ -1,5 +1,6 @@
 // The walk through every window that pictures and layout checks share.
 
+#include "crosssearch/crosswindow.h"
 #include "scenes/scenes.h"
 
 #include "biography/KORVANMAIN.h"
@@ -23,6 +24,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QTreeView>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -231,6 +234,24 @@ void grabSongs()
 
 } // namespace
 
+void grabCrossSearch()
+{
+    crosssearch::CrossWindow window;
+    save(&window, QStringLiteral("oudan-title"));
+    auto *box = window.findChild<QLineEdit *>(QStringLiteral("Text1"));
+    box->setText(QStringLiteral("井戸"));
+    Q_EMIT box->returnPressed();
+    QElapsedTimer waited;
+    waited.start();
+    while (window.isSearching() && waited.elapsed() < 20000)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    auto *tree = window.findChild<QTreeView *>(QStringLiteral("Tree1"));
+    const QModelIndex current = tree->currentIndex();
+    if (current.isValid())
+        tree->setCurrentIndex(current.sibling(current.row() + 2, 0));
+    save(&window, QStringLiteral("oudan-search"));
+}
+
 void visitAll(const Visit &visit)
 {
     g_visit = &visit;
@@ -240,6 +261,7 @@ void visitAll(const Visit &visit)
     grabBooks();
     grabDirections();
     grabSongs();
+    grabCrossSearch();
     g_visit = nullptr;
 }
 
