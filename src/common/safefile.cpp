@@ -64,7 +64,8 @@ std::optional<FileStamp> stampOf(const QString &path)
     if (path.isEmpty() || ::stat(nativePath(path).constData(), &st) != 0)
         return std::nullopt;
     return FileStamp{qint64(st.st_size), qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
-                     quint64(st.st_ino), quint64(st.st_dev)};
+                     quint64(st.st_ino), quint64(st.st_dev),
+                     qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec};
 }
 
 std::optional<QByteArray> readRegularFile(const QString &path, qint64 limit)
@@ -123,7 +124,8 @@ std::optional<FileStamp> stampOf(const QString &path)
     const QFileInfo info(path);
     if (!info.exists())
         return std::nullopt;
-    return FileStamp{info.size(), info.lastModified().toMSecsSinceEpoch() * 1000000, 0, 0};
+    return FileStamp{info.size(), info.lastModified().toMSecsSinceEpoch() * 1000000, 0, 0,
+                     info.metadataChangeTime().toMSecsSinceEpoch() * 1000000};
 }
 
 FileKind fileKindAt(const QString &path)

@@ -26,6 +26,10 @@ struct FileStamp
     qint64 modified = 0; // nanoseconds
     quint64 inode = 0;
     quint64 device = 0;
+    // The status change time: any write or time reset moves it, so a file
+    // rewritten in place whose time stamp was put back (or is coarse, as on
+    // FAT) still differs.
+    qint64 changed = 0;
     bool operator==(const FileStamp &) const = default;
 };
 std::optional<FileStamp> stampOf(const QString &path);

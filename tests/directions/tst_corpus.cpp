@@ -35,6 +35,7 @@ private Q_SLOTS:
     void randomCorporaAgainstSimpleSearch();
     void doubleByteForms();
     void capacity();
+    void rewrittenInPlaceIsReadAgain();
     void registeredRoundTrip();
     void narrowingFileIsACorpus();
     void exportTexts();
@@ -227,6 +228,9 @@ void tst_Corpus::againstSimpleSearch_data()
     QTest::newRow("trail byte is an ASCII letter") << QByteArray("f\r\ns\r\n" + a + "B\r\n/\r\n") << "AB";
     QTest::newRow("after a lone lead byte") << QByteArray("f\r\ns\r\nx\x81\r\nAB\r\n/\r\n") << "AB";
     QTest::newRow("lead byte closing a line") << QByteArray("f\r\ns\r\n\x83\r\nAB\r\n/\r\n") << "B";
+    QTest::newRow("lone lead byte closing the last record") << QByteArray("f\r\ns\r\nab\x88\r\n/") << "b";
+    QTest::newRow("lone lead byte, next record's first byte") << QByteArray("f\r\ns\r\nx\x88\r\n/\r\n\xB1f\r\ns\r\n/\r\n")
+                                                              << "\xEF\xBD\xB1f";
     QTest::newRow("double forms") << QByteArray("f\r\ns\r\n" + QByteArray::fromHex("EEE0879A") + "\r\n/\r\n") << "髙∵";
     QTest::newRow("a term in many records") << QByteArray("a\r\nb\r\nx\r\n/\r\n\r\nc\r\nx\r\n/\r\nx\r\n\r\n/\r\n") << "x";
     // A lead byte that ends a line stays a character of its own.
@@ -306,6 +310,29 @@ void tst_Corpus::capacity()
     file.removeLast();
     QCOMPARE(searchCorpus(write(file), "記録", hits), SearchResult::Found);
     QCOMPARE(int(hits.size()), kMaxHitsPerSet);
+}
+
+void tst_Corpus::rewrittenInPlaceIsReadAgain()
+{
+    // The same path, the same file, the same size, its time stamp put back
+    // (a coarse file system, a copy that keeps times): the next search reads
+    // what the file holds now, not the kept snapshot.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("pellor.pel");
+    const auto write = [&](const QString &body) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadWrite)); // in place: no new file
+        f.resize(0);
+        f.write(common::cp932::encode("一月の指図\r\n\r\n" + body + "\r\n/\r\n"));
+        QVERIFY(f.flush());
+        f.setFileTime(QDateTime::fromSecsSinceEpoch(1700000000), QFileDevice::FileModificationTime);
+    };
+    write("甲の話");
+    std::vector<Entry> hits;
+    QCOMPARE(searchCorpus(path, "甲", hits), SearchResult::Found);
+    write("乙の話");
+    QCOMPARE(searchCorpus(path, "甲", hits), SearchResult::NothingFound);
+    QCOMPARE(searchCorpus(path, "乙", hits), SearchResult::Found);
 }
 
 void tst_Corpus::registeredRoundTrip()
