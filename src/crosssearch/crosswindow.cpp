@@ -184,7 +184,9 @@ void CrossWindow::createControls()
 
     Label1 = new QLabel(central);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setAccessibleName(QStringLiteral("進み具合"));
+    // Read by its text (what is still searched, how many hits), which
+    // changes as the search goes on.
+    Label1->setAccessibleDescription(QStringLiteral("進み具合"));
     // A long list of sources still running must not widen the window.
     Label1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     Label1->setText(QStringLiteral("検索語を入れて Enter を押してください"));
