@@ -49,6 +49,12 @@ int main(int argc, char *argv[])
     QStringList args;
     for (int i = 1; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
+    const char *usage = "usage: grab-windows [--zoom 100|125|150|175|200] [--only NAME] DATA_DIR OUT_DIR\n"
+                        "Opens every window on DATA_DIR offscreen (1920 x 1080) and writes each as a PNG into OUT_DIR.\n";
+    if (args.contains(QLatin1String("--help")) || args.contains(QLatin1String("-h"))) {
+        QTextStream(stdout) << usage;
+        return 0;
+    }
     int zoom = 100;
     QString only;
     while (args.size() > 2 && args.first().startsWith(QLatin1String("--"))) {
@@ -61,7 +67,7 @@ int main(int argc, char *argv[])
     }
     if (args.size() != 2 || std::find(std::begin(common::kZoomSteps), std::end(common::kZoomSteps), zoom)
                                 == std::end(common::kZoomSteps)) {
-        QTextStream(stderr) << "usage: grab-windows [--zoom 100|125|150|175|200] [--only NAME] DATA_DIR OUT_DIR\n";
+        QTextStream(stderr) << usage;
         return 2;
     }
     QTemporaryFile screens;
