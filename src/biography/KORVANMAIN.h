@@ -21,9 +21,7 @@ public:
 
     QString exportFolder() const { return m_exportFolder; }
     void setExportFolder(const QString &folder) { m_exportFolder = folder; }
-    int hitKind() const { return m_hitKind; }
     const std::vector<AnecdoteHit> &anecdoteHits() const { return m_anecdotes; }
-    glossary::PaneSplitter *anecdoteSplitter() const { return m_anecdoteSplitter; }
     // "search", "row" (from 1) and "anecdotes" for the anecdote search.
     bool showPlace(const common::Place &place) override;
 

@@ -36,7 +36,6 @@ public:
     // The next hit click fills the pane again (from the cache).
     void forgetLoadedChapter() { m_loadedChapter = 0; }
 
-    int selectedChapter() const { return m_selectedChapter; }
     qsizetype lastMatch() const { return m_lastMatch; }
     int chapterReads() const { return m_chapterReads; }
 

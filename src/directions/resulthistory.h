@@ -37,9 +37,7 @@ public:
     // The set that paging shows next; one past the set shown last while
     // another view is open.
     int position() const { return m_position; }
-    // -1 before the first set is shown.
-    int lastShown() const { return m_lastShown; }
-    // The set shown last, or null.
+    // The set shown last, or null (before the first set is shown).
     const ResultSet *shown() const;
 
     // The set at the position is being shown.

@@ -13,7 +13,6 @@ class KORVANMAIN : public biography::BookWindow
 public:
     explicit KORVANMAIN(QWidget *parent = nullptr);
 
-    int hitKind() const { return m_hitKind; }
     // "search" and "row" (from 1).
     bool showPlace(const common::Place &place) override;
 

@@ -87,9 +87,4 @@ void VRDKAMI::choose(Half half, int start)
     m_builtHalf = m_requestedHalf;
 }
 
-int VRDKAMI::topLine() const
-{
-    return List1->indexAt(QPoint(2, 2)).row();
-}
-
 } // namespace verseindex

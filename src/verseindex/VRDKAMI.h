@@ -24,7 +24,6 @@ public:
 
     // A kana item chosen from the menu of `half`.
     void choose(Half half, int start);
-    int topLine() const;
     int builtHalf() const { return m_builtHalf; }
 
 private:

@@ -3,6 +3,7 @@
 #include "common/datafolderchoice.h"
 #include "glossary/glossaryfile.h"
 #include "glossary/windowplace.h"
+#include "verseindex/vrdbk1.h"
 
 namespace verseindex {
 
@@ -13,7 +14,8 @@ inline common::ProgramInfo about()
 {
     return {QStringLiteral("wvrdbk62"), QStringLiteral("6.2"),
             QStringLiteral("Veridan索引：お歌の頁表示、号番と上下の句による索引、用語検索、解説"),
-            {QStringLiteral("VRDBK.vdx"), QStringLiteral("VRDBK2.vdx"), QStringLiteral("VRDBK3.vdx"), QStringLiteral("VRDBK4.vdx"), QStringLiteral("PAGE.vdx"), QStringLiteral("PAG2.vdx"), QStringLiteral("KAMI.vdx"), QStringLiteral("SIMO.vdx"), QStringLiteral("KAISETSU.VDX"), QStringLiteral("IRO.vdx"), QStringLiteral("vrdbk62.TXT"), glossary::kGlossaryFile},
+            {kKanaFile, kKanjiFile, kRomajiFile, kEnglishFile, kPageFile, kVersePageFile, kUpperIndexFile, kLowerIndexFile,
+             kCommentaryFile, kSettingsFile, kManualFile, glossary::kGlossaryFile},
             QSize(13700, 10775).expandedTo(glossary::windowExtentTwips()),
             {{QStringLiteral("verse"), QStringLiteral("P-V"), QStringLiteral("verse V of part P with its commentary (何号何番)")}}};
 }
