@@ -215,10 +215,10 @@ void KORVANMAIN::search(const QString &term)
     }
     Text1->clear();
     if (m_mode == Mode::Anecdotes) {
-        m_hitKind = 1;
+        m_listed = Mode::Anecdotes;
         korvan_hyoji();
     } else {
-        m_hitKind = 0;
+        m_listed = Mode::Biography;
         brelin_hyoji();
     }
 }
@@ -322,7 +322,7 @@ void KORVANMAIN::fullCopy()
 
 void KORVANMAIN::partCopy()
 {
-    const bool nothing = (m_hitKind == 0 && m_book->hits().empty()) || (m_hitKind == 1 && m_anecdotes.empty())
+    const bool nothing = (m_listed == Mode::Biography && m_book->hits().empty()) || (m_listed == Mode::Anecdotes && m_anecdotes.empty())
         || RichTextBox1->toPlainText().isEmpty();
     if (nothing) {
         common::ui().beep();
@@ -333,7 +333,7 @@ void KORVANMAIN::partCopy()
 
 void KORVANMAIN::kakidasi()
 {
-    if ((m_hitKind == 0 && m_book->hits().empty()) || (m_hitKind == 1 && m_anecdotes.empty())) {
+    if ((m_listed == Mode::Biography && m_book->hits().empty()) || (m_listed == Mode::Anecdotes && m_anecdotes.empty())) {
         common::ui().beep();
         return;
     }

@@ -59,7 +59,7 @@ private:
     QPointer<settings::FILEDIR> m_folderWindow;
 
     Mode m_mode = Mode::Biography;
-    int m_hitKind = 0;
+    Mode m_listed = Mode::Biography; // whose hits the lists hold
     std::vector<AnecdoteHit> m_anecdotes;
     QString m_exportFolder;
 };

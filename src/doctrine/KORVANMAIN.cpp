@@ -126,7 +126,7 @@ void KORVANMAIN::searchView()
     Text1->clear();
     Text1->setFocus();
     m_searchTerm.clear();
-    m_hitKind = 0;
+    m_listed = Listed::SearchHits;
     m_book->forgetLoadedChapter();
     m_book->clearHits();
     common::applyCommands({.enable = {BRELINITIRAN, ichirann2, MANYUAL}, .disable = {CUTTO}});
@@ -152,7 +152,7 @@ bool KORVANMAIN::showOutcome(biography::SearchOutcome outcome)
 
 void KORVANMAIN::search(const QString &term)
 {
-    m_hitKind = 0;
+    m_listed = Listed::SearchHits;
     List3->clear();
     RichTextBox1->clear();
     biography::SearchOutcome outcome;
@@ -168,7 +168,7 @@ void KORVANMAIN::search(const QString &term)
 
 void KORVANMAIN::chapterList()
 {
-    m_hitKind = 1;
+    m_listed = Listed::ChapterList;
     common::showAll({List3, RichTextBox1, Image1});
     common::hideAll({List2, Picture1, Command1, Label2, Picture2, Image2});
     m_bookSplitter->placeUpper((outerSize().height() - 700) / 4);
@@ -194,13 +194,13 @@ void KORVANMAIN::rimdal_hyoji()
     List3->raise();
     if (!m_book->hits().empty())
         common::applyCommands({.disable = {CUTTO}});
-    if (m_hitKind == 0) {
+    if (m_listed == Listed::SearchHits) {
         Label2->setText(m_searchTerm);
         Label2->show();
     }
     QStringList lines;
     for (const biography::LineHit &hit : m_book->hits())
-        lines << biography::doctrineListItem(hit, *m_look.chapters, m_hitKind == 0);
+        lines << biography::doctrineListItem(hit, *m_look.chapters, m_listed == Listed::SearchHits);
     common::addUniformRows(List3, lines);
     m_bookSplitter->placeUpper(hitListHeight(int(m_book->hits().size())), 840);
 }

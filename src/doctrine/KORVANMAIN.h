@@ -34,7 +34,9 @@ private:
     QAction *CUTTO = nullptr;
     QAction *BRELINITIRAN = nullptr;
     QAction *ichirann2 = nullptr;
-    int m_hitKind = 0;
+    // What List3 holds: the hits of a search, or the chapter list (一覧２).
+    enum class Listed { SearchHits, ChapterList };
+    Listed m_listed = Listed::SearchHits;
 };
 
 } // namespace doctrine
