@@ -31,6 +31,8 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 
+#include <functional>
+
 namespace verseindex {
 
 namespace {
@@ -287,59 +289,68 @@ void VRDYOG::gousu_kensaku()
     Text1->clear();
     m_searchTerm.clear();
     const auto ended = [this] { clearResults(); };
+    // One end of the range: its part and verse asked, read and looked up.
+    struct End
+    {
+        QString part, verse;
+        int serial = 0;
+    };
+    enum class Answer { Given, Cancelled, NotANumber, OutsideTable };
+    const QString title = QStringLiteral("号数による検索");
+    const auto askEnd = [&](const QString &partPrompt, const QString &partTitle,
+                            const std::function<QString(const QString &)> &versePrompt, End &end) {
+        end.part = common::ui().ask(this, partPrompt, partTitle);
+        if (end.part.isEmpty())
+            return Answer::Cancelled;
+        end.verse = common::ui().ask(this, versePrompt(end.part), title);
+        if (end.verse.isEmpty())
+            return Answer::Cancelled;
+        convertPairDigits(end.part, end.verse);
+        const auto part = rangeNumber(end.part), verse = rangeNumber(end.verse);
+        if (!part || !verse)
+            return Answer::NotANumber;
+        if (!VRDBK1::inTable(*part, *verse))
+            return Answer::OutsideTable;
+        end.serial = m_program.module.verse_serial(*part, *verse);
+        return Answer::Given;
+    };
+    // What an answer that is not a verse ends in.
+    const auto refuse = [&](Answer answer) {
+        if (answer == Answer::NotANumber) {
+            common::ui().beep();
+            return;
+        }
+        if (answer == Answer::OutsideTable)
+            common::ui().message(this, kInvalid, common::kErrorTitle, common::UiServices::Icon::None);
+        ended();
+    };
     for (;;) {
-        QString part1 = common::ui().ask(this, QStringLiteral("何号？"), QStringLiteral("号数検索"));
-        if (part1.isEmpty())
-            return ended();
-        QString verse1 = common::ui().ask(this, part1 + QStringLiteral("号  何番？"), QStringLiteral("号数による検索"));
-        if (verse1.isEmpty())
-            return ended();
-        convertPairDigits(part1, verse1);
-        const auto n1 = rangeNumber(part1), m1 = rangeNumber(verse1);
-        if (!n1 || !m1) {
-            common::ui().beep();
-            return;
-        }
-        const int p1 = *n1, v1 = *m1;
-        if (!VRDBK1::inTable(p1, v1)) {
-            common::ui().message(this, kInvalid, common::kErrorTitle, common::UiServices::Icon::None);
-            return ended();
-        }
-        const int start = m_program.module.verse_serial(p1, v1);
-        const QString first = part1 + QStringLiteral("号") + verse1 + QStringLiteral("番～");
-        QString part2 = common::ui().ask(this, first + QStringLiteral("\r") + QStringLiteral("何号？"),
-                                         QStringLiteral("号数による検索"));
-        if (part2.isEmpty())
-            return ended();
-        QString verse2 = common::ui().ask(this, first + QStringLiteral("\r") + part2 + QStringLiteral("号何番まで？"),
-                                          QStringLiteral("号数による検索"));
-        if (verse2.isEmpty())
-            return ended();
-        convertPairDigits(part2, verse2);
-        const auto n2 = rangeNumber(part2), m2 = rangeNumber(verse2);
-        if (!n2 || !m2) {
-            common::ui().beep();
-            return;
-        }
-        const int p2 = *n2, v2 = *m2;
-        if (!VRDBK1::inTable(p2, v2)) {
-            common::ui().message(this, kInvalid, common::kErrorTitle, common::UiServices::Icon::None);
-            return ended();
-        }
-        const int end = m_program.module.verse_serial(p2, v2);
-        if (end < start) {
+        End from, to;
+        Answer answer = askEnd(QStringLiteral("何号？"), QStringLiteral("号数検索"),
+                               [](const QString &part) { return part + QStringLiteral("号  何番？"); }, from);
+        if (answer != Answer::Given)
+            return refuse(answer);
+        const QString first = from.part + QStringLiteral("号") + from.verse + QStringLiteral("番～");
+        answer = askEnd(first + QStringLiteral("\r") + QStringLiteral("何号？"), title,
+                        [&first](const QString &part) {
+                            return first + QStringLiteral("\r") + part + QStringLiteral("号何番まで？");
+                        },
+                        to);
+        if (answer != Answer::Given)
+            return refuse(answer);
+        if (to.serial < from.serial) {
             common::ui().beep();
             continue;
         }
-        if (start < 1) {
+        if (from.serial < 1) {
             // A first pair that is no verse: the list cannot be filled.
             ended();
             common::ui().message(this, kInvalid, common::kErrorTitle, common::UiServices::Icon::None);
             return;
         }
-        for (int serial = start; serial <= end; ++serial)
+        for (int serial = from.serial; serial <= to.serial; ++serial)
             m_hits.push_back(serial);
-        m_searchTerm = first + part2 + QStringLiteral("号") + verse2 + QStringLiteral("番まで");
+        m_searchTerm = first + to.part + QStringLiteral("号") + to.verse + QStringLiteral("番まで");
         kekka_hyoji();
         return;
     }

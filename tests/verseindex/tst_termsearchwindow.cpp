@@ -180,14 +180,18 @@ void tst_TermSearchWindow::numberRange_data()
     QTest::addColumn<int>("hits");
     QTest::addColumn<QString>("term");
     QTest::addColumn<int>("beeps");
-    QTest::newRow("3-5 to 3-9") << QStringList{"3", "5", "3", "9"} << 5 << "3号5番～3号9番まで" << 0;
-    QTest::newRow("full-width") << QStringList{"３", "５", "３", "９"} << 5 << "3号5番～3号9番まで" << 0;
-    QTest::newRow("across parts") << QStringList{"1", "73", "2", "2"} << 4 << "1号73番～2号2番まで" << 0;
-    QTest::newRow("mixed pair beeps") << QStringList{"３", "5"} << 0 << "" << 1;
-    QTest::newRow("cancel at the first") << QStringList{} << 0 << "" << 0;
-    QTest::newRow("cancel at the second") << QStringList{"3"} << 0 << "" << 0;
-    QTest::newRow("cancel at the third") << QStringList{"3", "5"} << 0 << "" << 0;
-    QTest::newRow("cancel at the fourth") << QStringList{"3", "5", "3"} << 0 << "" << 0;
+    QTest::addColumn<QString>("message"); // the last message shown, if any
+    QTest::newRow("3-5 to 3-9") << QStringList{"3", "5", "3", "9"} << 5 << "3号5番～3号9番まで" << 0 << "";
+    QTest::newRow("full-width") << QStringList{"３", "５", "３", "９"} << 5 << "3号5番～3号9番まで" << 0 << "";
+    QTest::newRow("across parts") << QStringList{"1", "73", "2", "2"} << 4 << "1号73番～2号2番まで" << 0 << "";
+    QTest::newRow("mixed pair beeps") << QStringList{"３", "5"} << 0 << "" << 1 << "";
+    QTest::newRow("second pair mixed beeps") << QStringList{"3", "5", "３", "9"} << 0 << "" << 1 << "";
+    QTest::newRow("first pair outside the table") << QStringList{"18", "1"} << 0 << "" << 0 << "無効です";
+    QTest::newRow("second pair outside the table") << QStringList{"3", "5", "3", "183"} << 0 << "" << 0 << "無効です";
+    QTest::newRow("cancel at the first") << QStringList{} << 0 << "" << 0 << "";
+    QTest::newRow("cancel at the second") << QStringList{"3"} << 0 << "" << 0 << "";
+    QTest::newRow("cancel at the third") << QStringList{"3", "5"} << 0 << "" << 0 << "";
+    QTest::newRow("cancel at the fourth") << QStringList{"3", "5", "3"} << 0 << "" << 0 << "";
 }
 
 void tst_TermSearchWindow::numberRange()
@@ -196,7 +200,12 @@ void tst_TermSearchWindow::numberRange()
     QFETCH(int, hits);
     QFETCH(QString, term);
     QFETCH(int, beeps);
+    QFETCH(QString, message);
     range(answers);
+    if (message.isEmpty())
+        QVERIFY(m_ui->messages.isEmpty());
+    else
+        QCOMPARE(m_ui->messages.last().text, message);
     QCOMPARE(int(m_window->hits().size()), hits);
     QCOMPARE(child<QListWidget>("List1")->count(), hits * 3);
     QCOMPARE(child<QLineEdit>("Text1")->text(), term);
