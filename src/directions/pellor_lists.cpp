@@ -185,9 +185,7 @@ void pellor_main::editor()
 {
     if (shownEntries().empty())
         return error(kNotSearched);
-    common::placeOnScreen(Image1, [](QSize screen) {
-        return QRect((screen.width() - 5790) / 2, (screen.height() - 4305) / 2 - 500, 5790, 4305);
-    });
+    placeTitlePlate();
     applyView(View::Editor);
     leaveSets();
     // The editor gets the file as one argument, without a shell between.

@@ -93,6 +93,7 @@ private:
     void quit();                           // 終了 (OWARI)
 
     void fillList(const std::vector<Entry> &entries); // List1's rows, one a hit
+    void placeTitlePlate();
     const std::vector<Entry> &shownEntries() const;
     QString shownName() const;
     // The file of what is shown: the registered file, or a work file written now.

@@ -95,11 +95,17 @@ void pellor_main::leaveSets()
     updatePaging();
 }
 
-void pellor_main::titleView()
+void pellor_main::placeTitlePlate()
 {
+    // In the middle of the screen, a little above.
     common::placeOnScreen(Image1, [](QSize screen) {
         return QRect((screen.width() - 5790) / 2, (screen.height() - 4305) / 2 - 500, 5790, 4305);
     });
+}
+
+void pellor_main::titleView()
+{
+    placeTitlePlate();
     common::placeOnScreen(Label4, [](QSize screen) {
         return QRect((screen.width() - 5790) / 2, (screen.height() - 4305) / 2 - 500 + 4305 + 100, 5790, 300);
     });
