@@ -229,8 +229,8 @@ void tst_Corpus::againstSimpleSearch_data()
     QTest::newRow("after a lone lead byte") << QByteArray("f\r\ns\r\nx\x81\r\nAB\r\n/\r\n") << "AB";
     QTest::newRow("lead byte closing a line") << QByteArray("f\r\ns\r\n\x83\r\nAB\r\n/\r\n") << "B";
     QTest::newRow("lone lead byte closing the last record") << QByteArray("f\r\ns\r\nab\x88\r\n/") << "b";
-    QTest::newRow("lone lead byte, next record's first byte") << QByteArray("f\r\ns\r\nx\x88\r\n/\r\n\xB1f\r\ns\r\n/\r\n")
-                                                              << "\xEF\xBD\xB1f";
+    QTest::newRow("lone lead byte, next record's first byte")
+        << QByteArray("f\r\ns\r\nx\x88\r\n/\r\n\xB1" "f\r\ns\r\n/\r\n") << QStringLiteral("ｱf");
     QTest::newRow("double forms") << QByteArray("f\r\ns\r\n" + QByteArray::fromHex("EEE0879A") + "\r\n/\r\n") << "髙∵";
     QTest::newRow("a term in many records") << QByteArray("a\r\nb\r\nx\r\n/\r\n\r\nc\r\nx\r\n/\r\nx\r\n\r\n/\r\n") << "x";
     // A lead byte that ends a line stays a character of its own.

@@ -19,6 +19,7 @@
 
 #include "demodata/demodata.h"
 #include "support/fakeuiservices.h"
+#include "support/fixtures.h"
 #include "support/widgetdriver.h"
 #include "glossary/glossaryhost.h"
 
@@ -59,18 +60,8 @@ const QStringList kTextFiles = {"KAISETSU.VDX", "wendik.jtn", "pellor.pel", "Kor
 const QStringList kRecordFiles = {"VRDBK.vdx", "VRDBK2.vdx", "VRDBK3.vdx", "VRDBK4.vdx", "PAGE.vdx",
                                   "PAG2.vdx", "KAMI.vdx", "SIMO.vdx", "brelin2.ran", "Halvenn教典.ran"};
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        f.write(bytes);
-}
+using testsupport::readBytes;
+using testsupport::writeBytes;
 
 QByteArray randomBytes(int size, quint32 seed)
 {
@@ -103,7 +94,7 @@ void damage(QDir dir, Damage kind, const QDir &outside)
             QFile::link(outside.filePath(name), dir.filePath(name));
         }
         for (const QString &name : kWrittenFiles) {
-            writeAll(outside.filePath(name), "decoy\r\n");
+            writeBytes(outside.filePath(name), "decoy\r\n");
             QFile::link(outside.filePath(name), dir.filePath(name));
         }
         break;
@@ -113,64 +104,57 @@ void damage(QDir dir, Damage kind, const QDir &outside)
         break;
     case Damage::Empty:
         for (const QString &name : dir.entryList(QDir::Files))
-            writeAll(dir.filePath(name), QByteArray());
+            writeBytes(dir.filePath(name), QByteArray());
         break;
     case Damage::TornRecords:
         for (const QString &name : kRecordFiles) {
-            const QByteArray bytes = readAll(dir.filePath(name));
-            writeAll(dir.filePath(name), bytes.left(qMax<qsizetype>(0, bytes.size() - 7)));
+            const QByteArray bytes = readBytes(dir.filePath(name));
+            writeBytes(dir.filePath(name), bytes.left(qMax<qsizetype>(0, bytes.size() - 7)));
         }
         break;
     case Damage::RandomText:
         for (int i = 0; i < kTextFiles.size(); ++i)
-            writeAll(dir.filePath(kTextFiles[i]), randomBytes(20000, quint32(i + 1)));
+            writeBytes(dir.filePath(kTextFiles[i]), randomBytes(20000, quint32(i + 1)));
         break;
     case Damage::RandomRecords:
         for (int i = 0; i < kRecordFiles.size(); ++i) {
-            const qsizetype size = readAll(dir.filePath(kRecordFiles[i])).size();
-            writeAll(dir.filePath(kRecordFiles[i]), randomBytes(int(size), quint32(100 + i)));
+            const qsizetype size = readBytes(dir.filePath(kRecordFiles[i])).size();
+            writeBytes(dir.filePath(kRecordFiles[i]), randomBytes(int(size), quint32(100 + i)));
         }
         break;
     case Damage::LongLine: {
         const QByteArray line = QByteArray(1000000, 'x') + "\r\n";
         for (const QString &name : kTextFiles)
-            writeAll(dir.filePath(name), line + readAll(dir.filePath(name)));
+            writeBytes(dir.filePath(name), line + readBytes(dir.filePath(name)));
         break;
     }
     case Damage::ManyLines: {
         QByteArray lines;
         for (int i = 0; i < 5000; ++i)
             lines += "line\r\n";
-        writeAll(dir.filePath("wendik.jtn"), "dictionary\r\nY\r\nHEAD\r\nhead\r\n" + lines + "/\r\n*end\r\n");
-        writeAll(dir.filePath("pellor.pel"), "first\r\nsecond\r\n" + lines + "/\r\n");
-        writeAll(dir.filePath("Korvan.krv"), "title\r\n" + lines + "\r\n");
-        writeAll(dir.filePath("KAISETSU.VDX"), "heading\r\n" + lines + "/\r\n");
-        writeAll(dir.filePath("tavlen.lmo"), lines);
+        writeBytes(dir.filePath("wendik.jtn"), "dictionary\r\nY\r\nHEAD\r\nhead\r\n" + lines + "/\r\n*end\r\n");
+        writeBytes(dir.filePath("pellor.pel"), "first\r\nsecond\r\n" + lines + "/\r\n");
+        writeBytes(dir.filePath("Korvan.krv"), "title\r\n" + lines + "\r\n");
+        writeBytes(dir.filePath("KAISETSU.VDX"), "heading\r\n" + lines + "/\r\n");
+        writeBytes(dir.filePath("tavlen.lmo"), lines);
         break;
     }
     case Damage::NoEnd: {
-        QByteArray glossary = readAll(dir.filePath("wendik.jtn"));
+        QByteArray glossary = readBytes(dir.filePath("wendik.jtn"));
         glossary.chop(glossary.size() - glossary.lastIndexOf("/\r\n"));
-        writeAll(dir.filePath("wendik.jtn"), glossary);
-        QByteArray corpus = readAll(dir.filePath("pellor.pel"));
+        writeBytes(dir.filePath("wendik.jtn"), glossary);
+        QByteArray corpus = readBytes(dir.filePath("pellor.pel"));
         corpus.chop(3); // the last "/" line
-        writeAll(dir.filePath("pellor.pel"), corpus);
+        writeBytes(dir.filePath("pellor.pel"), corpus);
         break;
     }
     }
 }
 
-template <class T>
-T *child(QWidget *w, const char *name)
-{
-    return w->findChild<T *>(QString::fromLatin1(name));
-}
-
-void trigger(QWidget *w, const char *name)
-{
-    if (QAction *a = child<QAction>(w, name))
-        a->trigger();
-}
+using testsupport::child;
+// The walk tries every command a window may have.
+const auto trigger = testsupport::triggerIfThere;
+const auto enter = testsupport::enterText;
 
 template <class W>
 W *topLevel()
@@ -180,12 +164,6 @@ W *topLevel()
             return found;
     }
     return nullptr;
-}
-
-void enter(QLineEdit *box, const QString &text)
-{
-    box->setText(text);
-    QTest::keyClick(box, Qt::Key_Return);
 }
 
 // Deletes the windows the commands opened; `owner` lives on the stack.
@@ -251,7 +229,7 @@ void tst_Damaged::programs()
     damage(QDir(dir.path()), kind, QDir(outside.path()));
     QMap<QString, QByteArray> before;
     for (const QString &name : QDir(outside.path()).entryList(QDir::Files))
-        before.insert(name, readAll(outside.filePath(name)));
+        before.insert(name, readBytes(outside.filePath(name)));
     const QString old = QDir::currentPath();
     QDir::setCurrent(dir.path());
     testsupport::FakeUiServices ui;
@@ -364,7 +342,7 @@ void tst_Damaged::programs()
     QDir::setCurrent(old);
     // Nothing was written through a link.
     for (auto it = before.cbegin(); it != before.cend(); ++it)
-        QVERIFY2(readAll(outside.filePath(it.key())) == it.value(), qPrintable(it.key()));
+        QVERIFY2(readBytes(outside.filePath(it.key())) == it.value(), qPrintable(it.key()));
     QStringList after = QDir(outside.path()).entryList(QDir::Files);
     after.sort();
     QCOMPARE(after, before.keys());

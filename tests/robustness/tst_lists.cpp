@@ -38,16 +38,8 @@
 
 namespace {
 
-template <class T>
-T *child(QObject *w, const char *name)
-{
-    return w->findChild<T *>(QString::fromLatin1(name));
-}
-
-void trigger(QObject *w, const char *name)
-{
-    child<QAction>(w, name)->trigger();
-}
+using testsupport::child;
+using testsupport::trigger;
 
 QString boxText(QObject *w, const char *name)
 {

@@ -15,6 +15,7 @@
 #include "common/cp932.h"
 #include "demodata/demodata.h"
 #include "support/fakeuiservices.h"
+#include "support/fixtures.h"
 #include "common/recordfile.h"
 #include "support/widgetdriver.h"
 
@@ -32,35 +33,15 @@ namespace {
 // The data hold every form as code page 932 writes it.
 const QString kHeld = QStringLiteral("甲～乙－丙∥丁―戊￠己￡庚￢辛");
 
-template <class T>
-T *child(QObject *w, const char *name)
-{
-    return w->findChild<T *>(QString::fromLatin1(name));
-}
-
-void trigger(QObject *w, const char *name)
-{
-    child<QAction>(w, name)->trigger();
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
+using testsupport::child;
+using testsupport::readBytes;
+using testsupport::trigger;
 
 void patchRecord(const QString &path, int recordLength, int number, const QByteArray &field)
 {
-    QByteArray bytes = readAll(path);
+    QByteArray bytes = readBytes(path);
     bytes.replace((number - 1) * recordLength, field.size(), field);
-    writeAll(path, bytes);
+    QVERIFY(testsupport::writeBytes(path, bytes));
 }
 
 } // namespace
@@ -93,12 +74,13 @@ void tst_Typed::initTestCase()
     m_oldDir = QDir::currentPath();
     QDir::setCurrent(m_data.path());
     const QByteArray held = common::cp932::encode(kHeld);
-    QByteArray glossary = readAll("wendik.jtn");
+    QByteArray glossary = readBytes("wendik.jtn");
     const qsizetype end = glossary.lastIndexOf("*end");
     glossary.insert(end, "Y\r\n" + held + "\r\nこう\r\n" + held + "\r\n/\r\n");
-    writeAll("wendik.jtn", glossary);
-    writeAll("Korvan.krv", readAll("Korvan.krv") + common::cp932::encode(QStringLiteral("其の甲\r\n")) + held + "\r\n\r\n");
-    writeAll("pellor.pel", readAll("pellor.pel") + "\r\n" + held + "\r\nsecond\r\nbody\r\n/\r\n");
+    QVERIFY(testsupport::writeBytes("wendik.jtn", glossary));
+    QVERIFY(testsupport::writeBytes(
+        "Korvan.krv", readBytes("Korvan.krv") + common::cp932::encode(QStringLiteral("其の甲\r\n")) + held + "\r\n\r\n"));
+    QVERIFY(testsupport::writeBytes("pellor.pel", readBytes("pellor.pel") + "\r\n" + held + "\r\nsecond\r\nbody\r\n/\r\n"));
     patchRecord("brelin2.ran", 66, 5, common::encodeField(kHeld, 66));
     patchRecord("Halvenn教典.ran", 66, 5, common::encodeField(kHeld, 66));
     patchRecord("VRDBK2.vdx", 65, 1, common::encodeField(kHeld, 34));

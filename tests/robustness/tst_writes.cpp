@@ -75,16 +75,8 @@ void writeBytes(const QString &path, const QByteArray &bytes)
     f.write(bytes);
 }
 
-template <class T>
-T *child(QObject *w, const char *name)
-{
-    return w->findChild<T *>(QString::fromLatin1(name));
-}
-
-void trigger(QObject *w, const char *name)
-{
-    child<QAction>(w, name)->trigger();
-}
+using testsupport::child;
+using testsupport::trigger;
 
 } // namespace
 

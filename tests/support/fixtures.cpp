@@ -2,7 +2,21 @@
 
 #include "common/textfile.h"
 
+#include <QFile>
+
 namespace testsupport {
+
+QByteArray readBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
 
 bool writeLines(const QString &path, const QStringList &lines)
 {

@@ -5,6 +5,11 @@
 
 namespace testsupport {
 
+// A file's bytes; empty when it cannot be read.
+QByteArray readBytes(const QString &path);
+// Replaces a file's bytes; false when it cannot be written.
+bool writeBytes(const QString &path, const QByteArray &bytes);
+
 // Writes `lines` as a CP932 text file with CR LF after every line.
 bool writeLines(const QString &path, const QStringList &lines);
 

@@ -1,5 +1,7 @@
 #include "support/widgetdriver.h"
 
+#include <QAction>
+
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
@@ -22,6 +24,20 @@ void enterText(QLineEdit *box, const QString &text)
     // keyClicks types ASCII only.
     box->setText(text);
     QTest::keyClick(box, Qt::Key_Return);
+}
+
+void trigger(QObject *w, const char *name)
+{
+    QAction *action = child<QAction>(w, name);
+    if (!action)
+        qFatal("no command %s", name);
+    action->trigger();
+}
+
+void triggerIfThere(QObject *w, const char *name)
+{
+    if (QAction *action = child<QAction>(w, name))
+        action->trigger();
 }
 
 } // namespace testsupport

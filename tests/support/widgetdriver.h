@@ -1,11 +1,24 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 
 class QLineEdit;
 class QListWidget;
 
 namespace testsupport {
+
+// The child of `w` with that object name, or null.
+template <class T>
+T *child(QObject *w, const char *name)
+{
+    return w->findChild<T *>(QString::fromLatin1(name));
+}
+// Triggers the command of `w` with that name; a test names only commands
+// that are there, so a missing one ends the run with its name.
+void trigger(QObject *w, const char *name);
+// Triggers the command when `w` has it (walks that try every command).
+void triggerIfThere(QObject *w, const char *name);
 
 // A mouse click on row `row` of a list, scrolled into view first.
 void clickRow(QListWidget *list, int row);

@@ -1,3 +1,4 @@
+#include "support/fixtures.h"
 #include "demodata/demodata.h"
 
 #include "common/datafolder.h"
@@ -47,11 +48,7 @@ const QList<Start> kLower = {
     {u'り', 1642}, {u'ろ', 1646}, {u'わ', 1647}, {u'を', 1661},
 };
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using testsupport::readBytes;
 
 } // namespace
 
@@ -396,7 +393,7 @@ void tst_DemoData::manuals()
         QVERIFY2(lines.has_value(), qPrintable(name));
         QVERIFY(lines->size() > 15);
         QVERIFY(!lines->join(QString()).contains(QChar(0xFFFD)));
-        QVERIFY(readAll(file).contains("\r\n"));
+        QVERIFY(readBytes(file).contains("\r\n"));
     }
 }
 
@@ -409,7 +406,7 @@ void tst_DemoData::sameArgumentsSameFiles()
     int files = 0;
     while (it.hasNext()) {
         it.next();
-        QVERIFY2(readAll(it.filePath()) == readAll(QDir(other.path()).filePath(it.fileName())),
+        QVERIFY2(readBytes(it.filePath()) == readBytes(QDir(other.path()).filePath(it.fileName())),
                  qPrintable(it.fileName()));
         ++files;
     }
