@@ -112,7 +112,7 @@ void tst_Lumo35::startUp()
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Brelin・Korvan篇検索"));
     QVERIFY(QFile::exists("brelin.lmo"));
     QVERIFY(QFile::exists("korvan.lmo"));
-    QCOMPARE(m_book.size(), 4186);
+    QCOMPARE(int(m_book.size()), biography::biographyChapters().lastHitNumber.back()); // the demo book's length
     QVERIFY(!child<QWidget>("Picture1")->isHidden());
     QVERIFY(!child<QWidget>("Label1")->isHidden());
     QCOMPARE(child<QLabel>("Label1")->text(), QStringLiteral("Halvenn教Brelin・Korvan篇検索ソフト　Ver. 3.5"));
@@ -324,7 +324,7 @@ void tst_Lumo35::listViewsAndManual()
     QVERIFY(!enabled("BRELINITIRAN"));
     auto *pane = child<QPlainTextEdit>("RichTextBox1");
     QVERIFY(!pane->isHidden());
-    QCOMPARE(pane->blockCount(), 4186 + 1);
+    QCOMPARE(pane->blockCount(), biography::biographyChapters().lastHitNumber.back() + 1);
     trigger("itiran");
     QVERIFY(enabled("BRELINITIRAN") && !enabled("itiran"));
     trigger("MANYUAL");

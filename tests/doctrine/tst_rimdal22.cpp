@@ -94,7 +94,7 @@ void tst_Rimdal22::startUp()
 {
     QVERIFY(m_window->isStarted());
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Halvenn教教典検索"));
-    QCOMPARE(m_book.size(), 1353);
+    QCOMPARE(int(m_book.size()), biography::doctrineChapters().lastHitNumber.back()); // the demo book's length
     QCOMPARE(child<QLabel>("Label1")->text(), QStringLiteral("Halvenn教教典検索ソフト　Ver. ２.２"));
     QVERIFY(!enabled("CUTTO"));
     QVERIFY(enabled("syosai") && enabled("BRELINITIRAN") && enabled("ichirann2") && enabled("MANYUAL"));
@@ -180,7 +180,7 @@ void tst_Rimdal22::wholeBookShowsLastLine()
     QVERIFY(!enabled("BRELINITIRAN"));
     auto *pane = child<QPlainTextEdit>("RichTextBox1");
     // Every line of the text file, the last (empty) one included.
-    QCOMPARE(pane->blockCount(), 1353 + 1);
+    QCOMPARE(pane->blockCount(), biography::doctrineChapters().lastHitNumber.back() + 1);
     QVERIFY(pane->toPlainText().contains(m_book[1351]));
 }
 
