@@ -38,10 +38,6 @@ namespace biography {
 
 namespace {
 
-const QString kBiographyRecords = QStringLiteral("brelin2.ran");
-const QString kBiographyText = QStringLiteral("brelin.lmo");
-const QString kAnecdotesDelivered = QStringLiteral("Korvan.krv");
-const QString kAnecdotesText = QStringLiteral("korvan.lmo");
 const QString kNothingFound = common::kNothingFound;
 const QString kTooMany = common::kTooManyHits;
 
@@ -56,7 +52,7 @@ BookWindow::Look biographyLook()
             .pictureSubtitle = QStringLiteral("伝記と逸話の検索"),
             .hitListColour = QColor(0xFF, 0xC0, 0xC0),
             .manualFile = QStringLiteral("LUMO35.TXT"),
-            .lmoFile = kBiographyText,
+            .lmoFile = kBiographyFiles.target,
             .chapters = &biographyChapters(),
             .glossary = glossary::JitenConfig()};
 }
@@ -127,10 +123,8 @@ std::optional<QString> KORVANMAIN::prepareFiles()
 {
     // Everything is decided before anything is written: a start that refuses
     // leaves the folder as it found it.
-    const GeneratedText biography{common::dataFilePath(kBiographyRecords), common::dataFilePath(kBiographyText),
-                                  GeneratedText::From::Records};
-    const GeneratedText anecdotes{common::dataFilePath(kAnecdotesDelivered), common::dataFilePath(kAnecdotesText),
-                                  GeneratedText::From::TextCopy};
+    const GeneratedText biography = inDataFolder(kBiographyFiles);
+    const GeneratedText anecdotes = inDataFolder(kAnecdoteFiles);
     const Preparation book = prepareGeneratedText(biography);
     const Preparation stories = prepareGeneratedText(anecdotes);
     if (book.refused || stories.refused)
@@ -194,11 +188,11 @@ void KORVANMAIN::search(const QString &term)
     if (m_mode == Mode::Anecdotes) {
         List1->clear();
         RichTextBox1->clear();
-        outcome = anecdoteSearch(common::dataFilePath(kAnecdotesText), term, m_anecdotes);
+        outcome = anecdoteSearch(common::dataFilePath(kAnecdoteFiles.target), term, m_anecdotes);
     } else {
         List3->clear();
         RichTextBox1->clear();
-        outcome = m_book->searchLines(common::dataFilePath(kBiographyText), term);
+        outcome = m_book->searchLines(common::dataFilePath(kBiographyFiles.target), term);
     }
     busy.release();
     switch (outcome) {
@@ -295,7 +289,7 @@ void KORVANMAIN::wholeBook(bool biography)
     common::applyCommands({.enable = {FILE1, other, MANYUAL}, .disable = {shown}});
     showWholeText(QString());
     common::BusyCursor busy;
-    const auto text = wholeText(common::dataFilePath(biography ? kBiographyText : kAnecdotesText));
+    const auto text = wholeText(common::dataFilePath(biography ? kBiographyFiles.target : kAnecdoteFiles.target));
     common::showText(RichTextBox1, text.value_or(QString()));
 }
 

@@ -1,5 +1,7 @@
 #include "biography/bookfiles.h"
 
+#include "common/datafolder.h"
+
 #include "common/blanks.h"
 #include "common/cp932.h"
 #include "common/recordfile.h"
@@ -10,6 +12,11 @@
 #include <QHash>
 
 namespace biography {
+
+GeneratedText inDataFolder(const GeneratedText &names)
+{
+    return {common::dataFilePath(names.source), common::dataFilePath(names.target), names.from};
+}
 
 namespace {
 constexpr int kLineBytes = 66;

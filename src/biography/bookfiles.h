@@ -36,6 +36,16 @@ struct GeneratedText
     From from = From::Records;
 };
 
+// The books by their files' names in the data folder.
+inline const GeneratedText kBiographyFiles{QStringLiteral("brelin2.ran"), QStringLiteral("brelin.lmo"),
+                                           GeneratedText::From::Records};
+inline const GeneratedText kAnecdoteFiles{QStringLiteral("Korvan.krv"), QStringLiteral("korvan.lmo"),
+                                          GeneratedText::From::TextCopy};
+inline const GeneratedText kDoctrineFiles{QStringLiteral("Halvenn教典.ran"), QStringLiteral("rimdal.lmo"),
+                                          GeneratedText::From::Records};
+// The same files as paths in the data folder.
+GeneratedText inDataFolder(const GeneratedText &names);
+
 // What start-up makes of a generated file, decided before anything is written.
 struct Preparation
 {

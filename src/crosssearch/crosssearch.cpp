@@ -297,32 +297,23 @@ SourceResult searchDirections(const QString &term, const std::atomic<bool> *canc
 
 // --- the books -------------------------------------------------------------
 
-struct Book
+const biography::GeneratedText &bookOf(Source source)
 {
-    QString source;
-    QString target;
-    biography::GeneratedText::From from;
-};
-
-Book bookOf(Source source)
-{
-    using From = biography::GeneratedText::From;
     switch (source) {
-    case Source::Anecdotes: return {QStringLiteral("Korvan.krv"), QStringLiteral("korvan.lmo"), From::TextCopy};
-    case Source::Doctrine: return {QStringLiteral("Halvenn教典.ran"), QStringLiteral("rimdal.lmo"), From::Records};
-    default: return {QStringLiteral("brelin2.ran"), QStringLiteral("brelin.lmo"), From::Records};
+    case Source::Anecdotes: return biography::kAnecdoteFiles;
+    case Source::Doctrine: return biography::kDoctrineFiles;
+    default: return biography::kBiographyFiles;
     }
 }
 
 SourceResult searchBook(Source source, const QString &term, const std::atomic<bool> *cancel)
 {
-    const Book book = bookOf(source);
+    const biography::GeneratedText &book = bookOf(source);
     if (!QFileInfo::exists(common::dataFilePath(book.source)) && !QFileInfo::exists(common::dataFilePath(book.target)))
         return missing(source, book.source);
     // The text the program searches, made in memory as its start-up makes
     // the file: nothing is written into the folder searched.
-    const auto prepared = biography::prepareGeneratedText(
-        {common::dataFilePath(book.source), common::dataFilePath(book.target), book.from});
+    const auto prepared = biography::prepareGeneratedText(biography::inDataFolder(book));
     if (prepared.refused)
         return {source, Status::Failed, {}, prepared.problem};
     const auto text = std::make_shared<const QByteArray>(prepared.text);

@@ -31,8 +31,6 @@ namespace doctrine {
 
 namespace {
 
-const QString kRecords = QStringLiteral("Halvenn教典.ran");
-const QString kText = QStringLiteral("rimdal.lmo");
 
 biography::BookWindow::Look doctrineLook()
 {
@@ -49,7 +47,7 @@ biography::BookWindow::Look doctrineLook()
             .pictureSubtitle = QStringLiteral("全十章"),
             .hitListColour = QColor(0xC0, 0xFF, 0xC0),
             .manualFile = QStringLiteral("rimdal22.TXT"),
-            .lmoFile = kText,
+            .lmoFile = biography::kDoctrineFiles.target,
             .chapters = &biography::doctrineChapters(),
             .glossary = glossary};
 }
@@ -82,8 +80,7 @@ KORVANMAIN::KORVANMAIN(QWidget *parent)
     connect(common::addCommand(bar, "OWARI", QStringLiteral("終了(&Q)")), &QAction::triggered, this, [] { common::ui().endProgram(); });
 
     // Start-up.
-    const biography::GeneratedText book{common::dataFilePath(kRecords), common::dataFilePath(kText),
-                                        biography::GeneratedText::From::Records};
+    const biography::GeneratedText book = biography::inDataFolder(biography::kDoctrineFiles);
     const biography::Preparation prepared = biography::prepareGeneratedText(book);
     if (!biography::writeOrKeepPrepared(book, prepared)) {
         refuseStart(prepared.problem);
@@ -158,7 +155,7 @@ void KORVANMAIN::search(const QString &term)
     biography::SearchOutcome outcome;
     {
         common::BusyCursor busy;
-        outcome = m_book->searchLines(common::dataFilePath(kText), term);
+        outcome = m_book->searchLines(common::dataFilePath(biography::kDoctrineFiles.target), term);
     }
     if (!showOutcome(outcome))
         return;
@@ -181,7 +178,7 @@ void KORVANMAIN::chapterList()
     biography::SearchOutcome outcome;
     {
         common::BusyCursor busy;
-        outcome = m_book->searchLines(common::dataFilePath(kText), QStringLiteral("章"));
+        outcome = m_book->searchLines(common::dataFilePath(biography::kDoctrineFiles.target), QStringLiteral("章"));
     }
     if (!showOutcome(outcome))
         return;
@@ -216,7 +213,7 @@ void KORVANMAIN::wholeBook()
     common::applyCommands({.enable = {ichirann2, MANYUAL}, .disable = {BRELINITIRAN}});
     showWholeText(QString());
     common::BusyCursor busy;
-    common::showText(RichTextBox1, biography::wholeText(common::dataFilePath(kText)).value_or(QString()));
+    common::showText(RichTextBox1, biography::wholeText(common::dataFilePath(biography::kDoctrineFiles.target)).value_or(QString()));
 }
 
 void KORVANMAIN::manualView()

@@ -288,9 +288,9 @@ int directionsCommand(Context &c, const QString &term)
 
 // The text a book program searches, made in memory as its start-up would
 // make the file: nothing is written into the folder searched.
-std::optional<QByteArray> bookText(const QString &source, const QString &target, biography::GeneratedText::From from)
+std::optional<QByteArray> bookText(const biography::GeneratedText &files)
 {
-    const auto prepared = biography::prepareGeneratedText({common::dataFilePath(source), common::dataFilePath(target), from});
+    const auto prepared = biography::prepareGeneratedText(biography::inDataFolder(files));
     return prepared.refused ? std::nullopt : std::optional<QByteArray>(prepared.text);
 }
 
@@ -298,8 +298,7 @@ int bookCommand(Context &c, const QString &which, const QString &term)
 {
     const QString refused = QStringLiteral("エラーです　起動できません");
     if (which == QLatin1String("anecdotes")) {
-        const auto text = bookText(QStringLiteral("Korvan.krv"), QStringLiteral("korvan.lmo"),
-                                   biography::GeneratedText::From::TextCopy);
+        const auto text = bookText(biography::kAnecdoteFiles);
         if (!text)
             return message(c, refused, 2);
         std::vector<biography::AnecdoteHit> hits;
@@ -314,9 +313,7 @@ int bookCommand(Context &c, const QString &which, const QString &term)
         return print(c, lines, int(hits.size()));
     }
     const bool doctrine = which == QLatin1String("doctrine");
-    const auto text = bookText(doctrine ? QStringLiteral("Halvenn教典.ran") : QStringLiteral("brelin2.ran"),
-                               doctrine ? QStringLiteral("rimdal.lmo") : QStringLiteral("brelin.lmo"),
-                               biography::GeneratedText::From::Records);
+    const auto text = bookText(doctrine ? biography::kDoctrineFiles : biography::kBiographyFiles);
     if (!text)
         return message(c, refused, 2);
     std::vector<biography::LineHit> hits;
