@@ -93,12 +93,16 @@ SourceResult finished(SourceResult result, const std::atomic<bool> *cancel)
 
 // --- the verses -------------------------------------------------------------
 
-std::shared_ptr<const verseindex::VRDBK1> verseModule()
+// The verse tables and the commentary (every commentary empty when its file
+// cannot be read; `commentaryRead` says which).
+std::shared_ptr<const verseindex::VRDBK1> verseModule(bool *commentaryRead = nullptr)
 {
     auto module = std::make_shared<verseindex::VRDBK1>();
     module->set_kanji_numerals();
     module->set_verse_serial();
-    module->load_kaisetu(common::dataFilePath(verseindex::kCommentaryFile)); // empty commentaries when missing
+    const bool read = module->load_kaisetu(common::dataFilePath(verseindex::kCommentaryFile));
+    if (commentaryRead)
+        *commentaryRead = read;
     return module;
 }
 
@@ -175,13 +179,11 @@ SourceResult searchVerses(Source source, const QString &term, const std::atomic<
 SourceResult searchVerseCommentary(const QString &term, const std::atomic<bool> *cancel)
 {
     const Source source = Source::VerseCommentary;
-    const QString path = common::dataFilePath(verseindex::kCommentaryFile);
-    if (!QFileInfo::exists(path))
+    if (!QFileInfo::exists(common::dataFilePath(verseindex::kCommentaryFile)))
         return missing(source, verseindex::kCommentaryFile);
-    auto module = std::make_shared<verseindex::VRDBK1>();
-    module->set_kanji_numerals();
-    module->set_verse_serial();
-    if (!module->load_kaisetu(path))
+    bool read = false;
+    const auto module = verseModule(&read);
+    if (!read)
         return {source, Status::Failed, {}, verseindex::kCommentaryFile};
     const bool versesThere = QFileInfo::exists(common::dataFilePath(verseindex::kKanaFile));
     SourceResult result{source, Status::Found, {}, {}};
