@@ -260,12 +260,10 @@ bool KORVANMAIN::showPlace(const common::Place &place)
     searchView(anecdotes ? Mode::Anecdotes : Mode::Biography);
     enterSearch(term);
     const int row = place.value(QStringLiteral("row")).toInt() - 1;
-    if (common::showRow(anecdotes ? List1 : List3, row)) {
-        if (anecdotes)
-            showAnecdote(row);
-        else
-            showBookHit(row);
-    }
+    if (anecdotes)
+        common::showRow(List1, row, [this](int r) { showAnecdote(r); });
+    else
+        common::showRow(List3, row, [this](int r) { showBookHit(r); });
     return true;
 }
 

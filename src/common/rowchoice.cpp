@@ -116,12 +116,14 @@ void onRowChosen(QListWidget *list, std::function<void(int)> chosen)
     list->viewport()->installEventFilter(choice);
 }
 
-bool showRow(QListWidget *list, int row)
+bool showRow(QListWidget *list, int row, const std::function<void(int)> &show)
 {
     if (row < 0 || row >= list->count())
         return false;
     list->setCurrentRow(row);
     list->scrollToItem(list->item(row), QAbstractItemView::PositionAtCenter);
+    show(row);
+    list->setFocus();
     return true;
 }
 

@@ -16,8 +16,10 @@ namespace common {
 // mouse drag chooses the row it ends on.
 void onRowChosen(QListWidget *list, std::function<void(int)> chosen);
 
-// Makes `row` the current row of `list`, in the middle of the view, as the
-// program's own choice (nothing is chosen by it). False when there is no such row.
-bool showRow(QListWidget *list, int row);
+// Shows `row` of `list` as the program's own choice: the current row, in the
+// middle of the view, `show` run with it as a click would run it, and then
+// the focus in the list, so that the keyboard walks on from there. False
+// (and nothing done) when there is no such row.
+bool showRow(QListWidget *list, int row, const std::function<void(int)> &show);
 
 } // namespace common

@@ -231,8 +231,8 @@ bool pellor_main::showPlace(const common::Place &place)
     Text3->setText(term);
     runSearch();
     const int row = place.value(QStringLiteral("row")).toInt() - 1;
-    if (m_shown == Shown::ResultSet && common::showRow(List1, row))
-        clickEntry(row);
+    if (m_shown == Shown::ResultSet)
+        common::showRow(List1, row, [this](int r) { clickEntry(r); });
     return true;
 }
 

@@ -107,8 +107,7 @@ bool KORVANMAIN::showPlace(const common::Place &place)
     searchView();
     enterSearch(term);
     const int row = place.value(QStringLiteral("row")).toInt() - 1;
-    if (common::showRow(List3, row))
-        showBookHit(row);
+    common::showRow(List3, row, [this](int r) { showBookHit(r); });
     return true;
 }
 

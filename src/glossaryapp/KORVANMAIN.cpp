@@ -260,8 +260,7 @@ bool KORVANMAIN::showPlace(const common::Place &place)
         headwordSearch();
     }
     const int row = place.value(QStringLiteral("row")).toInt() - 1;
-    if (common::showRow(List1, row))
-        selectEntry(row);
+    common::showRow(List1, row, [this](int r) { selectEntry(r); });
     return true;
 }
 

@@ -172,6 +172,7 @@ void tst_Places::directionsHit()
     auto *list = window->findChild<QListWidget *>("List1");
     QCOMPARE(list->count(), int(hits.size()));
     QCOMPARE(list->currentRow(), 2);
+    QCOMPARE(window->focusWidget(), list); // ↓ walks on from the hit shown
     QCOMPARE(shownText(window->findChild<QPlainTextEdit *>("Text1")), asShown(hits[2].bodyText()));
     window.reset();
 }
@@ -206,6 +207,7 @@ void tst_Places::bookHits()
     QVERIFY(list->isVisible());
     QVERIFY(list->count() > 2);
     QCOMPARE(list->currentRow(), 1);
+    QCOMPARE(window->focusWidget(), list);
     const auto *text = window->findChild<QPlainTextEdit *>("RichTextBox1");
     QVERIFY(text->textCursor().hasSelection() || !text->toPlainText().isEmpty());
     if (anecdotes) {
