@@ -229,20 +229,14 @@ int main(int argc, char *argv[])
     row(QStringLiteral("CP932 decoding of %1 MB in pieces of 1 MB").arg(mb, 0, 'f', 0),
         QString::number(mb / (pieces / 1000), 'f', 0) + QStringLiteral(" MB/s"));
 
+    const QString searchTool = build + QStringLiteral("/tools/suite-search");
     const auto directionsRow = [&](const QString &label, const QString &term) {
         std::vector<directions::Entry> hits;
-        // A first search reads and prepares the file; a changed time stamp
-        // makes every run a first search.
-        int touch = 0;
-        const double first = timeMs(5, [&] {
-            QFile f(QStringLiteral("pellor.pel"));
-            f.open(QIODevice::ReadWrite);
-            f.setFileTime(QDateTime::currentDateTime().addSecs(++touch), QFileDevice::FileModificationTime);
-            f.close();
-            directions::searchCorpus(QStringLiteral("pellor.pel"), term, hits);
-        });
-        // Later searches of an unchanged file use the prepared text.
-        const double next = timeMs(5, [&] { directions::searchCorpus(QStringLiteral("pellor.pel"), term, hits); });
+        // Every search reads the file: in the process that searches, and as
+        // a whole process from its start (suite-search --count).
+        const double search = timeMs(5, [&] { directions::searchCorpus(QStringLiteral("pellor.pel"), term, hits); });
+        const double whole = processMs(5, searchTool, {QStringLiteral("--count"), QStringLiteral("directions"), term}, env,
+                                       data);
         const double other = rg.isEmpty() ? 0
             : processMs(5, rg, {QStringLiteral("-c"), QStringLiteral("-E"), QStringLiteral("shift_jis"), term,
                                 QStringLiteral("pellor.pel")}, env, data);
@@ -254,12 +248,12 @@ int main(int argc, char *argv[])
             : processMs(5, rg, {QStringLiteral("-c"), QStringLiteral("-a"), QStringLiteral("--no-unicode"), pattern,
                                 QStringLiteral("pellor.pel")}, env, data);
         const QString reference = rg.isEmpty() ? QStringLiteral("rg not installed") : QStringLiteral("rg -E shift_jis ") + ms(other);
-        row(QStringLiteral("directions, %1 (%2 hits), first search of the file").arg(label).arg(hits.size()), ms(first),
-            reference, ratio(first, other));
-        row(QStringLiteral("directions, %1, against a raw byte search").arg(label), ms(first),
-            rg.isEmpty() ? QStringLiteral("-") : QStringLiteral("rg -a bytes ") + ms(bytes), ratio(first, bytes));
-        row(QStringLiteral("directions, %1, later searches of the unchanged file").arg(label), ms(next), reference,
-            ratio(next, other));
+        row(QStringLiteral("directions, %1 (%2 hits), whole process (suite-search --count)").arg(label).arg(hits.size()),
+            ms(whole), reference, ratio(whole, other));
+        row(QStringLiteral("directions, %1, whole process against a raw byte search").arg(label), ms(whole),
+            rg.isEmpty() ? QStringLiteral("-") : QStringLiteral("rg -a bytes ") + ms(bytes), ratio(whole, bytes));
+        row(QStringLiteral("directions, %1, the search in a running program").arg(label), ms(search), reference,
+            ratio(search, other));
     };
     directionsRow(QStringLiteral("rare term"), QStringLiteral("天暦十二年三月"));
     directionsRow(QStringLiteral("frequent term"), QStringLiteral("井戸の普請"));
@@ -426,7 +420,6 @@ int main(int argc, char *argv[])
                     v.push_back(r[i].toDouble());
                 return median(v);
             };
-            const QString searchTool = build + QStringLiteral("/tools/suite-search");
             const double tool = processMs(5, searchTool, {QStringLiteral("--count"), QStringLiteral("directions"), first},
                                           env, data);
             row(QStringLiteral("window: first search to a shown list (%1 hits)").arg(runs[0][1]), ms(figure(0)),

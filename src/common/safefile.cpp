@@ -2,6 +2,8 @@
 
 #include "common/ending.h"
 
+#include <algorithm>
+
 #include <QFile>
 #include <QDateTime>
 #include <QDir>
@@ -17,6 +19,8 @@
 #endif
 
 namespace common {
+
+PieceReader::PieceReader() = default;
 
 #ifdef Q_OS_UNIX
 
@@ -104,6 +108,52 @@ std::optional<QByteArray> readRegularFile(const QString &path, qint64 limit)
     return result;
 }
 
+bool PieceReader::open(const QString &path, qint64 limit)
+{
+    if (path.isEmpty() || m_fd >= 0)
+        return false;
+    const int fd = ::open(nativePath(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > limit) {
+        ::close(fd);
+        return false;
+    }
+#ifdef POSIX_FADV_SEQUENTIAL
+    ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+#endif
+    m_fd = fd;
+    m_left = m_size = st.st_size;
+    return true;
+}
+
+qsizetype PieceReader::read(char *into, qsizetype size)
+{
+    if (m_fd < 0)
+        return -1;
+    size = qsizetype(std::min<qint64>(size, m_left));
+    for (;;) {
+        if (size == 0)
+            return 0;
+        const ssize_t n = ::read(m_fd, into, size_t(size));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return -1;
+        m_left -= n;
+        if (n == 0)
+            m_left = 0; // the file shrank while being read
+        return qsizetype(n);
+    }
+}
+
+PieceReader::~PieceReader()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
 bool createNewFile(const QString &path, QByteArrayView bytes)
 {
     const QByteArray native = nativePath(path);
@@ -151,6 +201,32 @@ std::optional<QByteArray> readRegularFile(const QString &path, qint64 limit)
         return std::nullopt;
     return bytes;
 }
+
+bool PieceReader::open(const QString &path, qint64 limit)
+{
+    const QFileInfo info(path);
+    if (m_file || !info.isFile() || info.size() > limit)
+        return false;
+    auto file = std::make_unique<QFile>(path);
+    if (!file->open(QIODevice::ReadOnly))
+        return false;
+    m_left = m_size = info.size();
+    m_file = std::move(file);
+    return true;
+}
+
+qsizetype PieceReader::read(char *into, qsizetype size)
+{
+    if (!m_file)
+        return -1;
+    const qint64 n = m_file->read(into, std::min<qint64>(size, m_left));
+    if (n < 0)
+        return -1;
+    m_left = n == 0 ? 0 : m_left - n;
+    return qsizetype(n);
+}
+
+PieceReader::~PieceReader() = default;
 
 bool createNewFile(const QString &path, QByteArrayView bytes)
 {

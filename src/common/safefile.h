@@ -4,7 +4,10 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <memory>
 #include <optional>
+
+class QFile;
 
 namespace common {
 
@@ -42,6 +45,31 @@ bool isWritableName(const QString &path);
 // file is missing, is not a regular file (a FIFO or a device is refused
 // without blocking), is larger than `limit` or cannot be read.
 std::optional<QByteArray> readRegularFile(const QString &path, qint64 limit = kTextFileLimit);
+
+// A regular file read a piece at a time into the caller's buffer, so a large
+// file never needs a second whole copy in memory. Opening refuses what
+// readRegularFile() refuses; what is read ends at the size the file had
+// when it was opened.
+class PieceReader
+{
+public:
+    PieceReader();
+    ~PieceReader();
+    PieceReader(const PieceReader &) = delete;
+    PieceReader &operator=(const PieceReader &) = delete;
+
+    bool open(const QString &path, qint64 limit);
+    // Up to `size` bytes into `into`: 0 at the end, -1 on a read error.
+    qsizetype read(char *into, qsizetype size);
+    // The size the file had when it was opened.
+    qint64 size() const { return m_size; }
+
+private:
+    int m_fd = -1;
+    std::unique_ptr<QFile> m_file;
+    qint64 m_left = 0;
+    qint64 m_size = 0;
+};
 
 // Replaces the file at `path` with `bytes`, whole or not at all: the data are
 // written to a new hidden file beside it (see kPartSuffix), synced and

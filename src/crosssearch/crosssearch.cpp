@@ -16,7 +16,6 @@
 
 #include <limits>
 #include <memory>
-#include <mutex>
 
 namespace crosssearch {
 
@@ -277,13 +276,7 @@ SourceResult searchDirections(const QString &term, const std::atomic<bool> *canc
     if (!QFileInfo::exists(path))
         return missing(source, name);
     std::vector<directions::Entry> hits;
-    directions::SearchResult outcome;
-    {
-        // The kept corpus snapshot is one for the process.
-        static std::mutex corpus;
-        const std::lock_guard<std::mutex> lock(corpus);
-        outcome = directions::searchCorpus(path, term, hits);
-    }
+    const directions::SearchResult outcome = directions::searchCorpus(path, term, hits);
     if (outcome == directions::SearchResult::Failed || outcome == directions::SearchResult::OverBudget)
         return {source, Status::Failed, {}, name};
     SourceResult result{source, Status::Found, {}, {}};

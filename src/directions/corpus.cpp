@@ -5,9 +5,16 @@
 #include "common/safefile.h"
 
 #include <algorithm>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
 
 namespace directions {
 
@@ -18,7 +25,33 @@ const QString &kNl = common::kCrLf;
 // The first occurrence of `needle` in `hay` from `from`, or -1.
 qsizetype find(QByteArrayView hay, QByteArrayView needle, qsizetype from)
 {
+#ifdef __SSE2__
+    // Candidates are the places where both the needle's first and last
+    // bytes stand, sixteen places at a time; in Japanese text few are left
+    // to compare.
+    const qsizetype last = needle.size() - 1;
+    if (last > 0) {
+        const char *text = hay.data();
+        const __m128i first = _mm_set1_epi8(needle[0]);
+        const __m128i end = _mm_set1_epi8(needle[last]);
+        qsizetype at = from;
+        for (; at + last + 16 <= hay.size(); at += 16) {
+            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(text + at));
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(text + at + last));
+            unsigned mask = unsigned(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(a, first), _mm_cmpeq_epi8(b, end))));
+            while (mask != 0) {
+                const qsizetype candidate = at + __builtin_ctz(mask);
+                if (std::memcmp(text + candidate + 1, needle.data() + 1, size_t(last - 1)) == 0)
+                    return candidate;
+                mask &= mask - 1;
+            }
+        }
+        from = at;
+    }
+#endif
 #ifdef __GLIBC__
+    if (from > hay.size() - needle.size())
+        return -1;
     // glibc's memmem is vectorised: the search runs at memory speed.
     const void *at = ::memmem(hay.data() + from, size_t(hay.size() - from), needle.data(), size_t(needle.size()));
     return at ? static_cast<const char *>(at) - hay.data() : -1;
@@ -146,39 +179,235 @@ std::vector<int> matchingRecords(const CorpusText &corpus, const TermForms &term
     return records;
 }
 
-// Snapshots kept by result sets (weakly) and the newest one (strongly, so a
-// second search of an unchanged file reads nothing).
-struct Snapshots
+// The copies of records that searches have handed out, weakly: what result
+// sets keep of them counts against the budget of the next search.
+class KeptRecords
 {
-    QString path;
-    common::FileStamp stamp;
-    std::shared_ptr<const CorpusText> newest;
-    std::vector<std::weak_ptr<const CorpusText>> kept;
-
-    qint64 keptBytes()
+public:
+    qint64 bytes()
     {
+        const std::lock_guard<std::mutex> guard(m_lock);
         qint64 total = 0;
-        kept.erase(std::remove_if(kept.begin(), kept.end(), [](const auto &w) { return w.expired(); }), kept.end());
-        for (const auto &w : kept) {
+        m_kept.erase(std::remove_if(m_kept.begin(), m_kept.end(), [](const auto &w) { return w.expired(); }),
+                     m_kept.end());
+        for (const auto &w : m_kept) {
             if (const auto s = w.lock())
                 total += s->bytes();
         }
         return total;
     }
+    void add(const std::shared_ptr<const CorpusText> &records)
+    {
+        const std::lock_guard<std::mutex> guard(m_lock);
+        m_kept.push_back(records);
+    }
+
+private:
+    std::mutex m_lock;
+    std::vector<std::weak_ptr<const CorpusText>> m_kept;
 };
 
-Snapshots &snapshots()
+KeptRecords &keptRecords()
 {
-    static Snapshots s;
-    return s;
+    static KeptRecords k;
+    return k;
 }
 
-SearchResult searchIn(const std::shared_ptr<const CorpusText> &corpus, const QString &term, std::vector<Entry> &hits)
+// A piece of a file as read, after room for what the piece before left of
+// a record (most records fit in that room, so joining needs no copy of the
+// piece).
+struct ReadPiece
 {
-    const std::vector<int> records = matchingRecords(*corpus, TermForms(term));
-    hits.reserve(records.size());
-    for (int r : records)
-        hits.emplace_back(corpus, r);
+    static constexpr qsizetype kRoom = 64 * 1024;
+    QByteArray bytes = QByteArray(kRoom + kReadPiece, Qt::Uninitialized);
+    qsizetype size = 0;
+    char *data() { return bytes.data() + kRoom; }
+};
+
+// Pieces read by `read` (bytes into a buffer: 0 at the end, -1 on an error)
+// in the order of the file. With `ahead`, a thread of its own reads while
+// the pieces before are joined and searched.
+template<typename Read>
+class PieceSource
+{
+public:
+    PieceSource(Read read, bool ahead)
+        : m_read(std::move(read))
+        , m_ahead(ahead)
+    {
+        for (ReadPiece &piece : m_pieces)
+            m_free.push_back(&piece);
+        if (ahead)
+            m_reader = std::thread([this] { readAhead(); });
+    }
+    ~PieceSource()
+    {
+        if (m_reader.joinable()) {
+            put([&] { m_stopped = true; });
+            m_reader.join();
+        }
+    }
+
+    // The next piece, or null at the end and after an error.
+    ReadPiece *take()
+    {
+        if (!m_ahead) {
+            if (m_finished)
+                return nullptr;
+            ReadPiece *piece = m_free.back();
+            return settle(piece, fill(piece)) ? piece : nullptr;
+        }
+        std::unique_lock<std::mutex> lock(m_lock);
+        m_changed.wait(lock, [&] { return m_finished || !m_ready.empty(); });
+        if (m_ready.empty())
+            return nullptr;
+        ReadPiece *piece = m_ready.front();
+        m_ready.pop_front();
+        return piece;
+    }
+    void giveBack(ReadPiece *piece)
+    {
+        if (m_ahead)
+            put([&] { m_free.push_back(piece); });
+    }
+    bool failed()
+    {
+        const std::lock_guard<std::mutex> guard(m_lock);
+        return m_failed;
+    }
+
+private:
+    enum class Filled { Whole, Last, Nothing, Failed };
+    // Reads a whole piece unless the file ends first.
+    Filled fill(ReadPiece *piece)
+    {
+        piece->size = 0;
+        while (piece->size < kReadPiece) {
+            const qsizetype n = m_read(piece->data() + piece->size, kReadPiece - piece->size);
+            if (n < 0)
+                return Filled::Failed;
+            if (n == 0)
+                return piece->size > 0 ? Filled::Last : Filled::Nothing;
+            piece->size += n;
+        }
+        return Filled::Whole;
+    }
+    // Notes how reading a piece went; whether it holds bytes to join.
+    bool settle(ReadPiece *piece, Filled filled)
+    {
+        const bool holds = filled == Filled::Whole || filled == Filled::Last;
+        put([&] {
+            if (holds && m_ahead)
+                m_ready.push_back(piece);
+            m_finished = filled != Filled::Whole;
+            m_failed = filled == Filled::Failed;
+        });
+        return holds;
+    }
+    void readAhead()
+    {
+        for (;;) {
+            ReadPiece *piece;
+            {
+                std::unique_lock<std::mutex> lock(m_lock);
+                m_changed.wait(lock, [&] { return m_stopped || !m_free.empty(); });
+                if (m_stopped)
+                    return;
+                piece = m_free.back();
+                m_free.pop_back();
+            }
+            const Filled filled = fill(piece);
+            settle(piece, filled);
+            if (filled != Filled::Whole)
+                return;
+        }
+    }
+    template<typename Change>
+    void put(Change change)
+    {
+        {
+            const std::lock_guard<std::mutex> guard(m_lock);
+            change();
+        }
+        m_changed.notify_all();
+    }
+
+    Read m_read;
+    const bool m_ahead;
+    ReadPiece m_pieces[3];
+    std::thread m_reader;
+    std::mutex m_lock;
+    std::condition_variable m_changed;
+    std::vector<ReadPiece *> m_free;
+    std::deque<ReadPiece *> m_ready;
+    bool m_finished = false;
+    bool m_failed = false;
+    bool m_stopped = false;
+};
+
+// Searches a corpus-format text of `size` bytes read by `read` piece by
+// piece, joining each piece's whole records and searching them while they
+// are still in the processor's cache. A text over a few pieces is read on a
+// thread of its own.
+template<typename Read>
+SearchResult searchPieces(Read read, qint64 size, const QString &term, std::vector<Entry> &hits, qint64 budget,
+                          FirstLines firstLines)
+{
+    hits.clear();
+    const TermForms forms(term);
+    const qint64 kept = keptRecords().bytes();
+    auto found = std::make_shared<CorpusText>();
+    found->setBracketed(firstLines == FirstLines::Bracketed);
+    PieceSource<Read> source(std::move(read), size > 4 * kReadPiece);
+    CorpusText text;
+    QByteArray joined;
+    QByteArray carry; // what the pieces so far left of a record
+    qsizetype joinAt = 0; // a record longer than a piece is joined once it may be whole
+    for (;;) {
+        ReadPiece *piece = source.take();
+        const bool atEnd = piece == nullptr;
+        if (atEnd && source.failed()) {
+            hits.clear();
+            return SearchResult::Failed;
+        }
+        QByteArrayView view;
+        if (piece && carry.size() <= ReadPiece::kRoom) {
+            char *start = piece->data() - carry.size();
+            std::memcpy(start, carry.constData(), size_t(carry.size()));
+            view = QByteArrayView(start, carry.size() + piece->size);
+        } else {
+            if (piece)
+                carry.append(piece->data(), piece->size);
+            view = carry;
+            if (!atEnd && view.size() < joinAt) {
+                source.giveBack(piece);
+                continue;
+            }
+        }
+        // Room for the bytes the joining writes past a line's end.
+        if (joined.size() < view.size() + 16)
+            joined.resize(view.size() + 16);
+        const std::optional<qsizetype> used = text.joinRecords(view, atEnd, joined);
+        if (!used) {
+            hits.clear();
+            return SearchResult::Failed;
+        }
+        for (int r : matchingRecords(text, forms)) {
+            found->append(text, r);
+            hits.emplace_back(found, found->recordCount() - 1);
+        }
+        if (kept + found->bytes() > budget) {
+            hits.clear();
+            return SearchResult::OverBudget;
+        }
+        if (atEnd)
+            break;
+        // Twice as much before a record that did not fit is tried again.
+        joinAt = *used == 0 ? view.size() * 2 : 0;
+        carry = QByteArray(view.data() + *used, view.size() - *used);
+        source.giveBack(piece);
+    }
+    keptRecords().add(found);
     if (hits.empty())
         return SearchResult::NothingFound;
     return int(hits.size()) > kMaxHitsPerSet ? SearchResult::TooMany : SearchResult::Found;
@@ -186,67 +415,119 @@ SearchResult searchIn(const std::shared_ptr<const CorpusText> &corpus, const QSt
 
 } // namespace
 
-std::optional<CorpusText> CorpusText::parse(QByteArray bytes)
+std::optional<qsizetype> CorpusText::joinRecords(QByteArrayView raw, bool atEnd, QByteArray &joined)
 {
-    CorpusText c;
-    char *data = bytes.data(); // the lines are moved together in place
-    const qsizetype n = bytes.size();
-    if (n >= qsizetype(std::numeric_limits<quint32>::max()))
-        return std::nullopt;
+    m_lineStart.truncate(0);
+    m_recordFirstLine.truncate(0);
+    const char *data = raw.data();
+    const qsizetype n = raw.size();
+    char *into = joined.data();
     qsizetype pos = 0;
     qsizetype out = 0;
-    qsizetype start = 0;
     qsizetype length = 0;
-    // The next line without its line end: CR LF or a bare LF.
+    // The next line, copied to the end of the joined text without its line
+    // end (CR LF or a bare LF); its length. A line is whole when its LF has
+    // been read or nothing follows the text.
+    enum class Next { Line, End, Partial };
     const auto nextLine = [&] {
         if (pos >= n)
-            return false;
-        const void *lf = std::memchr(data + pos, '\n', size_t(n - pos));
-        const qsizetype end = lf ? static_cast<const char *>(lf) - data : n;
-        start = pos;
-        length = end - pos;
-        pos = end + 1;
-        if (length > 0 && data[start + length - 1] == '\r')
+            return atEnd ? Next::End : Next::Partial;
+        qsizetype at = pos;
+        char *to = into + out;
+#ifdef __SSE2__
+        // Copying while looking, 16 bytes at a time: the joined buffer has
+        // room for the bytes past the line end that are written over later.
+        const __m128i lf = _mm_set1_epi8('\n');
+        for (; at + 16 <= n; at += 16, to += 16) {
+            const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + at));
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(to), block);
+            const int mask = _mm_movemask_epi8(_mm_cmpeq_epi8(block, lf));
+            if (mask != 0) {
+                at += __builtin_ctz(unsigned(mask));
+                break;
+            }
+        }
+        if (at + 16 > n || data[at] != '\n') {
+            at = std::max(at, pos);
+#endif
+            const void *found = std::memchr(data + at, '\n', size_t(n - at));
+            const qsizetype end = found ? static_cast<const char *>(found) - data : n;
+            std::memcpy(into + out + (at - pos), data + at, size_t(end - at));
+            at = end;
+#ifdef __SSE2__
+        }
+#endif
+        if (at >= n && !atEnd)
+            return Next::Partial;
+        length = at - pos;
+        pos = at + 1;
+        if (length > 0 && data[pos - 2] == '\r')
             --length;
-        return true;
+        return Next::Line;
     };
-    const auto keep = [&] {
-        c.m_lineStart.push_back(quint32(out));
-        std::memmove(data + out, data + start, size_t(length));
-        out += length;
-    };
+    enum class State { Between, Second, Body } state = State::Between;
+    qsizetype used = 0;
+    size_t recordLines = 0;
+    qsizetype recordOut = 0;
     for (;;) {
-        bool found = false;
-        while (nextLine()) {
-            if (length > 0) {
-                found = true;
-                break;
+        const Next next = nextLine();
+        if (next == Next::Partial) {
+            if (state != State::Between) {
+                // Left for the next piece.
+                m_lineStart.truncate(recordLines);
+                m_recordFirstLine.truncate(m_recordFirstLine.size() - 1);
+                out = recordOut;
             }
+            break;
         }
-        if (!found)
-            break; // empty lines after the last record end the file
-        c.m_recordFirstLine.push_back(quint32(c.m_lineStart.size()));
-        keep();
-        if (!nextLine())
-            return std::nullopt;
-        keep(); // the second line, whatever it holds
-        bool ended = false;
-        while (nextLine()) {
-            if (length == 1 && data[start] == '/') {
-                ended = true;
-                break;
+        if (next == Next::End) {
+            if (state != State::Between)
+                return std::nullopt; // a record cut off by the end of the file
+            used = n; // empty lines after the last record end the file
+            break;
+        }
+        switch (state) {
+        case State::Between:
+            if (length == 0) {
+                used = pos;
+                continue;
             }
-            keep();
+            recordLines = m_lineStart.size();
+            recordOut = out;
+            m_recordFirstLine.push_back(quint32(recordLines));
+            state = State::Second;
+            break;
+        case State::Second:
+            state = State::Body; // the second line, whatever it holds
+            break;
+        case State::Body:
+            if (length == 1 && into[out] == '/') {
+                used = pos;
+                state = State::Between;
+                continue;
+            }
+            break;
         }
-        if (!ended)
-            return std::nullopt;
+        m_lineStart.push_back(quint32(out));
+        out += length;
     }
-    c.m_recordFirstLine.push_back(quint32(c.m_lineStart.size()));
-    c.m_lineStart.push_back(quint32(out));
-    bytes.truncate(out);
-    bytes.squeeze(); // a large block shrinks where it lies: the line ends go back
-    c.m_text = std::move(bytes);
-    return c;
+    m_recordFirstLine.push_back(quint32(m_lineStart.size()));
+    m_lineStart.push_back(quint32(out));
+    m_text = QByteArray::fromRawData(joined.constData(), out);
+    return std::min(used, n);
+}
+
+void CorpusText::append(const CorpusText &from, int record)
+{
+    m_recordFirstLine.truncate(m_recordFirstLine.size() ? m_recordFirstLine.size() - 1 : 0);
+    m_lineStart.truncate(m_lineStart.size() ? m_lineStart.size() - 1 : 0);
+    m_recordFirstLine.push_back(quint32(m_lineStart.size()));
+    for (int l = 0; l < from.lineCount(record); ++l) {
+        m_lineStart.push_back(quint32(m_text.size()));
+        m_text += from.line(record, l);
+    }
+    m_recordFirstLine.push_back(quint32(m_lineStart.size()));
+    m_lineStart.push_back(quint32(m_text.size()));
 }
 
 QByteArrayView CorpusText::searchText(int record) const
@@ -340,76 +621,25 @@ QString bodyTextOf(const Record &r)
 
 SearchResult searchCorpusBytes(const QByteArray &bytes, const QString &term, std::vector<Entry> &hits)
 {
-    hits.clear();
-    auto corpus = CorpusText::parse(bytes);
-    if (!corpus)
-        return SearchResult::Failed;
-    return searchIn(std::make_shared<const CorpusText>(std::move(*corpus)), term, hits);
+    qsizetype at = 0;
+    const auto read = [&](char *into, qsizetype size) {
+        const qsizetype n = std::min(size, bytes.size() - at);
+        std::memcpy(into, bytes.constData() + at, size_t(n));
+        at += n;
+        return n;
+    };
+    return searchPieces(read, bytes.size(), term, hits, kSnapshotBudget, FirstLines::Plain);
 }
 
 SearchResult searchCorpus(const QString &path, const QString &term, std::vector<Entry> &hits, qint64 budget,
                           FirstLines firstLines)
 {
     hits.clear();
-    Snapshots &s = snapshots();
-    std::shared_ptr<const CorpusText> corpus;
-    {
-        const auto stamp = common::stampOf(path);
-        const bool bracketed = firstLines == FirstLines::Bracketed;
-        if (s.newest && stamp && s.path == path && s.stamp == *stamp && s.newest->bracketed() == bracketed) {
-            corpus = s.newest;
-        } else {
-            s.newest.reset();
-            if (!stamp)
-                return SearchResult::Failed;
-            if (s.keptBytes() + stamp->size > budget)
-                return SearchResult::OverBudget;
-            auto bytes = common::readRegularFile(path, common::kCorpusFileLimit);
-            if (!bytes)
-                return SearchResult::Failed;
-            auto parsed = CorpusText::parse(std::move(*bytes));
-            if (!parsed)
-                return SearchResult::Failed;
-            parsed->setBracketed(bracketed);
-            corpus = std::make_shared<const CorpusText>(std::move(*parsed));
-            s.newest = corpus;
-            s.path = path;
-            s.stamp = *stamp;
-            s.kept.push_back(corpus);
-        }
-    }
-    return searchIn(corpus, term, hits);
-}
-
-std::vector<Entry> withOwnRecords(const std::vector<Entry> &entries)
-{
-    // One small snapshot for all of them, its records in the entries' order.
-    auto own = std::make_shared<CorpusText>();
-    own->m_bracketed = !entries.empty() && entries.front().m_corpus && entries.front().m_corpus->bracketed();
-    std::vector<Entry> result;
-    result.reserve(entries.size());
-    qsizetype bytes = 0;
-    for (const Entry &e : entries) {
-        if (e.m_corpus)
-            bytes += e.m_corpus->searchText(e.m_record).size();
-    }
-    own->m_text.reserve(bytes);
-    int records = 0;
-    for (const Entry &e : entries) {
-        if (!e.m_corpus) {
-            result.push_back(e);
-            continue;
-        }
-        own->m_recordFirstLine.push_back(quint32(own->m_lineStart.size()));
-        for (int l = 0; l < e.m_corpus->lineCount(e.m_record); ++l) {
-            own->m_lineStart.push_back(quint32(own->m_text.size()));
-            own->m_text += e.m_corpus->line(e.m_record, l);
-        }
-        result.emplace_back(own, records++);
-    }
-    own->m_recordFirstLine.push_back(quint32(own->m_lineStart.size()));
-    own->m_lineStart.push_back(quint32(own->m_text.size()));
-    return result;
+    common::PieceReader file;
+    if (!file.open(path, common::kCorpusFileLimit))
+        return SearchResult::Failed;
+    return searchPieces([&](char *into, qsizetype size) { return file.read(into, size); }, file.size(), term, hits,
+                        budget, firstLines);
 }
 
 } // namespace directions

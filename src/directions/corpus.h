@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -12,10 +13,12 @@ namespace directions {
 
 constexpr int kMaxHitsPerSet = 5237;
 constexpr int kMaxSets = 101;
-// What the result sets may keep of corpus snapshots together: a corpus that
-// keeps changing under a long session cannot use up the memory. Room for a
-// corpus of 1 GB and the narrowing files made from it.
+// What the result sets may keep of the records they were found in together:
+// a long session cannot use up the memory.
 constexpr qint64 kSnapshotBudget = qint64(3) << 29;
+// A search reads its file a piece of this size at a time (a piece grows to
+// hold a longer record).
+constexpr qsizetype kReadPiece = qsizetype(1) << 20;
 
 // A growing table of offsets kept in fixed blocks: growing never copies it,
 // so a corpus of a gigabyte needs no second table while it is read.
@@ -24,34 +27,52 @@ class OffsetTable
 public:
     void push_back(quint32 value)
     {
-        if ((m_size & kMask) == 0)
-            m_blocks.push_back(std::make_unique<quint32[]>(kBlock));
-        m_blocks.back()[m_size & kMask] = value;
+        if ((m_size & kMask) == 0) [[unlikely]]
+            nextBlock();
+        m_current[m_size & kMask] = value;
         ++m_size;
     }
     quint32 operator[](size_t i) const { return m_blocks[i >> kShift][i & kMask]; }
     size_t size() const { return m_size; }
+    // Drops the values from `size` on; the blocks stay for the next ones.
+    void truncate(size_t size)
+    {
+        m_size = std::min(size, m_size);
+        if ((m_size & kMask) != 0)
+            m_current = m_blocks[m_size >> kShift].get();
+    }
 
 private:
     static constexpr size_t kShift = 16;
     static constexpr size_t kBlock = size_t(1) << kShift;
     static constexpr size_t kMask = kBlock - 1;
+    void nextBlock()
+    {
+        const size_t block = m_size >> kShift;
+        if (block == m_blocks.size())
+            m_blocks.push_back(std::make_unique<quint32[]>(kBlock));
+        m_current = m_blocks[block].get();
+    }
     std::vector<std::unique_ptr<quint32[]>> m_blocks;
+    quint32 *m_current = nullptr; // the block m_size falls in
     size_t m_size = 0;
 };
 
 class Entry;
 
-// The records of a corpus-format file (the corpus or a narrowing file) as
-// read at one moment: every record's lines joined without their line ends,
-// which is the text a search matches, and where each line starts in it. A
-// result set keeps the snapshot it was found in, so it shows what it showed
-// even after the file changes.
+// The records of a corpus-format text: every record's lines joined without
+// their line ends, which is the text a search matches, and where each line
+// starts in it. A search fills one for each piece of the file it reads and
+// copies the records it finds into another, which its result set keeps: a
+// set shows what it showed even after the file changes.
 class CorpusText
 {
 public:
-    // No value for a file cut off inside a record.
-    static std::optional<CorpusText> parse(QByteArray bytes);
+    // Joins the whole records at the start of `raw` into `joined` (as large as
+    // `raw` at least) and makes this text of them; `atEnd`: nothing follows
+    // `raw`. How many bytes of `raw` were used (records and empty lines after
+    // them), or no value for a record cut off by the end.
+    std::optional<qsizetype> joinRecords(QByteArrayView raw, bool atEnd, QByteArray &joined);
 
     int recordCount() const { return int(m_recordFirstLine.size()) - 1; }
     // The search text of a record: its lines joined with nothing between.
@@ -68,18 +89,19 @@ public:
     const QByteArray &text() const { return m_text; }
     bool bracketed() const { return m_bracketed; }
     void setBracketed(bool bracketed) { m_bracketed = bracketed; }
+    // Adds a copy of `record` of `from` as this text's last record.
+    void append(const CorpusText &from, int record);
 
 private:
-    friend std::vector<Entry> withOwnRecords(const std::vector<Entry> &entries);
     QByteArray m_text;
     bool m_bracketed = false;
-    OffsetTable m_lineStart;       // every line, and one past the last
-    OffsetTable m_recordFirstLine; // every record, and one past the last
+    OffsetTable m_lineStart{};       // every line, and one past the last
+    OffsetTable m_recordFirstLine{}; // every record, and one past the last
 };
 
 // One entry of a list: what List1 shows and what Text1 shows. A hit of a
-// search refers to its record in a snapshot and makes its texts when they
-// are asked for; an entry read from a registered file holds them.
+// search refers to its search's copy of the record and makes its texts when
+// they are asked for; an entry read from a registered file holds them.
 class Entry
 {
 public:
@@ -91,7 +113,6 @@ public:
     QString bodyText() const;
 
 private:
-    friend std::vector<Entry> withOwnRecords(const std::vector<Entry> &entries);
     std::shared_ptr<const CorpusText> m_corpus;
     int m_record = -1;
     QString m_listLine;
@@ -110,8 +131,8 @@ QString listLineOf(const Record &record);
 QString bodyTextOf(const Record &record);
 
 // TooMany: more hits than a set holds (kMaxHitsPerSet); they are all given.
-// OverBudget: the file could not be read without the snapshots that result
-// sets keep going over the budget (see withOwnRecords()).
+// OverBudget: the records found and those the result sets keep would go
+// over the budget together.
 enum class SearchResult { Found, NothingFound, TooMany, Failed, OverBudget };
 
 // What the first lines of a file's records are: as in the corpus, or
@@ -120,13 +141,10 @@ enum class FirstLines { Plain, Bracketed };
 
 // Every record of a corpus-format file whose lines, joined without
 // separators, contain `term`, in file order. A file that cannot be read or a
-// record cut off by the end of the file is a failure.
+// record cut off by the end of the file is a failure. The file is read in
+// pieces and searched as it comes; the hits hold copies of their records.
 SearchResult searchCorpus(const QString &path, const QString &term, std::vector<Entry> &hits,
                           qint64 budget = kSnapshotBudget, FirstLines firstLines = FirstLines::Plain);
-
-// The same entries, holding only their own records: the snapshot they were
-// found in no longer has to be kept for them. What they show is the same.
-std::vector<Entry> withOwnRecords(const std::vector<Entry> &entries);
 
 // The same over corpus bytes already in memory.
 SearchResult searchCorpusBytes(const QByteArray &bytes, const QString &term, std::vector<Entry> &hits);

@@ -19,12 +19,9 @@ void ResultHistory::add(ResultSet set)
 SearchResult ResultHistory::search(const QString &path, const QString &term, std::vector<Entry> &hits, qint64 budget,
                                    FirstLines firstLines)
 {
-    SearchResult result = searchCorpus(path, term, hits, budget, firstLines);
-    if (result != SearchResult::OverBudget)
-        return result;
-    for (ResultSet &set : m_sets)
-        set.hits = withOwnRecords(set.hits);
-    result = searchCorpus(path, term, hits, budget, firstLines);
+    // The sets hold copies of their own records; more than the budget of
+    // them is refused like a file that cannot be read.
+    const SearchResult result = searchCorpus(path, term, hits, budget, firstLines);
     return result == SearchResult::OverBudget ? SearchResult::Failed : result;
 }
 

@@ -26,9 +26,8 @@ public:
     // its oldest set go to make room.
     void add(ResultSet set);
 
-    // searchCorpus() for a new set. When reading a changed file would put
-    // the snapshots over `budget`, the sets first keep only their own hits'
-    // records and let the old snapshots go, so a session never runs out.
+    // searchCorpus() for a new set; records over `budget` together with
+    // those the sets keep are a failure, so a session never runs out.
     SearchResult search(const QString &path, const QString &term, std::vector<Entry> &hits,
                         qint64 budget = kSnapshotBudget, FirstLines firstLines = FirstLines::Plain);
 

@@ -33,6 +33,8 @@ private Q_SLOTS:
     void againstSimpleSearch_data();
     void againstSimpleSearch();
     void randomCorporaAgainstSimpleSearch();
+    void largeCorpora_data();
+    void largeCorpora();
     void doubleByteForms();
     void capacity();
     void rewrittenInPlaceIsReadAgain();
@@ -296,6 +298,93 @@ void tst_Corpus::randomCorporaAgainstSimpleSearch()
     }
 }
 
+namespace {
+
+// Filler records up to exactly `offset` bytes of the corpus.
+void padTo(QByteArray &corpus, qsizetype offset)
+{
+    while (corpus.size() < offset) {
+        const qsizetype left = offset - corpus.size();
+        QByteArray record = "f\r\ns\r\n";
+        const qsizetype body = std::clamp<qsizetype>(left - record.size() - 5, 0, 70);
+        record += QByteArray(body, 'z') + "\r\n/\r\n";
+        if (left - record.size() < 12 && left != record.size())
+            record = QByteArray(left, '\n'); // empty lines between records
+        corpus += record;
+    }
+}
+
+} // namespace
+
+void tst_Corpus::largeCorpora_data()
+{
+    // Corpora read in several pieces: what falls on a piece's end must be
+    // found as in one piece.
+    QTest::addColumn<QByteArray>("corpus");
+    QTest::addColumn<QString>("term");
+    const qsizetype piece = kReadPiece;
+    const auto build = [&](qsizetype at, const QByteArray &before, const QByteArray &after, qsizetype total) {
+        QByteArray corpus;
+        padTo(corpus, at - before.size());
+        corpus += before + after;
+        padTo(corpus, total);
+        return corpus;
+    };
+    const qsizetype many = 5 * piece + 333; // read ahead on a thread
+    const qsizetype few = 2 * piece + 333;
+    for (const qsizetype total : {few, many}) {
+        const QString size = total == few ? QStringLiteral(", few pieces") : QStringLiteral(", many pieces");
+        QTest::newRow(qPrintable("CR and LF in two pieces" + size))
+            << build(piece + 1, "f\r\ns\r\nxy\r", "\nzw\r\n/\r\n", total) << "yz";
+        QTest::newRow(qPrintable("term in two pieces" + size))
+            << build(2 * piece + 3, "f\r\ns\r\nab" + common::cp932::encode(QStringLiteral("井戸")).left(3),
+                     common::cp932::encode(QStringLiteral("井戸")).mid(3) + "\r\n/\r\n", total)
+            << "b井戸";
+        QTest::newRow(qPrintable("lead byte ending a piece" + size))
+            << build(piece, "f\r\ns\r\nq" + QByteArray::fromHex("88"), QByteArray::fromHex("B1") + "\r\n/\r\n", total)
+            << "鯵";
+        QTest::newRow(qPrintable("record ending on a piece's end" + size))
+            << build(piece, "f\r\ns\r\nlast\r\n/\r\n", "first\r\ns\r\n/\r\n", total) << "st";
+        QTest::newRow(qPrintable("slash line in two pieces" + size))
+            << build(piece + 1, "f\r\ns\r\nxy\r\n/", "\r\nnext\r\ns\r\nxy\r\n/\r\n", total) << "xy";
+        QTest::newRow(qPrintable("cut off at the end" + size))
+            << build(total - 9, "f\r\ns\r\nx", "", total) << "x";
+    }
+    // Longer than the room a piece keeps for the record before it, and
+    // longer than a piece.
+    for (const qsizetype length : {qsizetype(200 * 1024), 3 * piece + 7}) {
+        const QByteArray line(length, 'k');
+        const QString name = length > piece ? QStringLiteral("record longer than a piece") : QStringLiteral("record of 200 KB");
+        QTest::newRow(qPrintable(name + ", term at its end"))
+            << build(piece - 10, "f\r\ns\r\n", line + "ab\r\ncd\r\n/\r\nnext\r\nbc\r\n/\r\n", many) << "kab";
+        QTest::newRow(qPrintable(name + ", term after it"))
+            << build(piece - 10, "f\r\ns\r\n", line + "\r\n/\r\nnext\r\nbc\r\n/\r\n", many) << "xtbc";
+        QTest::newRow(qPrintable(name + ", cut off")) << build(piece - 10, "f\r\ns\r\n", line, piece - 10 + 6 + length)
+                                                     << "k";
+    }
+}
+
+void tst_Corpus::largeCorpora()
+{
+    QFETCH(QByteArray, corpus);
+    QFETCH(QString, term);
+    const QStringList expected = simpleSearch(corpus, term);
+    QCOMPARE(fastSearch(corpus, term), expected);
+    // The same read from a file.
+    const QString path = m_dir.filePath(QStringLiteral("large.pel"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(corpus), corpus.size());
+    file.close();
+    std::vector<Entry> hits;
+    const SearchResult result = searchCorpus(path, term, hits);
+    QStringList found;
+    for (const Entry &e : hits)
+        found << e.listLine();
+    QCOMPARE(result == SearchResult::Failed ? QStringList{"<failed>"} : found, expected);
+    QVERIFY2(!expected.isEmpty(), "the row must find something or fail");
+}
+
 void tst_Corpus::capacity()
 {
     QStringList file;
@@ -368,8 +457,10 @@ void tst_Corpus::narrowingFileIsACorpus()
     // registered from it.
     QVERIFY2(narrowed[0].bodyText().startsWith(QStringLiteral("【二月の指図】\r\n要旨\r\n")), qPrintable(narrowed[0].bodyText()));
     QVERIFY(!registeredText(narrowed).contains(QStringLiteral("【【")));
-    // What a set keeps of its own records shows the same.
-    QCOMPARE(withOwnRecords(narrowed)[0].bodyText(), narrowed[0].bodyText());
+    // A set keeps its own records: it shows the same without the file.
+    const QString body = narrowed[0].bodyText();
+    QVERIFY(QFile::remove(narrowing));
+    QCOMPARE(narrowed[0].bodyText(), body);
 }
 
 void tst_Corpus::workFileNames_data()

@@ -157,8 +157,8 @@ void tst_ResultHistory::changedCorpusOverTheBudget()
     for (int i = 0; i < 200; ++i)
         corpus += QStringLiteral("記録%1\r\n要旨%1\r\n本文%2\r\n/\r\n").arg(i).arg(i % 7 == 0 ? "井戸" : "畑");
     write(corpus, 0);
-    // Room for one snapshot of the file and a little more.
-    const qint64 budget = QFile(path).size() * 3 / 2;
+    // Less than the file: the sets keep only the records they found.
+    const qint64 budget = QFile(path).size() - 1;
     ResultHistory h;
     std::vector<Entry> hits;
     QCOMPARE(h.search(path, QStringLiteral("井戸"), hits, budget), SearchResult::Found);
@@ -167,17 +167,19 @@ void tst_ResultHistory::changedCorpusOverTheBudget()
     const QString body = hits[1].bodyText();
     h.add({QStringLiteral("井戸"), std::move(hits)});
 
-    // The file changes: its new snapshot and the set's old one would not fit.
-    write(corpus + QStringLiteral("新しい記録\r\n\r\n井戸\r\n/\r\n"), 1);
-    std::vector<Entry> direct;
-    QCOMPARE(searchCorpus(path, QStringLiteral("井戸"), direct, budget), SearchResult::OverBudget);
-    for (int round = 2; round < 5; ++round) {
+    // The file changes under the sets.
+    for (int round = 1; round < 5; ++round) {
+        write(corpus + QStringLiteral("新しい記録%1\r\n\r\n井戸\r\n/\r\n").arg(round), round);
         std::vector<Entry> again;
         QCOMPARE(h.search(path, QStringLiteral("井戸"), again, budget), SearchResult::Found);
         QCOMPARE(int(again.size()), found + 1);
         h.add({QStringLiteral("井戸"), std::move(again)});
-        write(corpus + QStringLiteral("新しい記録%1\r\n\r\n井戸\r\n/\r\n").arg(round), round);
     }
+    // A term in every record: its records and the sets' would not fit.
+    std::vector<Entry> every;
+    QCOMPARE(searchCorpus(path, QStringLiteral("記録"), every, budget), SearchResult::OverBudget);
+    QVERIFY(every.empty());
+    QCOMPARE(h.search(path, QStringLiteral("記録"), every, budget), SearchResult::Failed);
     // The first set shows what it showed.
     QCOMPARE(int(h.at(0).hits.size()), found);
     QCOMPARE(h.at(0).hits[1].listLine(), list);
