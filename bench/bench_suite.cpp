@@ -34,7 +34,6 @@
 #include <QTimer>
 
 #include <malloc.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <functional>
@@ -92,11 +91,18 @@ long heapKilobytes()
     return long((info.uordblks + info.hblkhd) / 1024);
 }
 
+// The process's peak resident memory since it started. Not getrusage's
+// maximum: that one carries over from the process that started this one.
 long peakKilobytes()
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return 0;
 }
 
 } // namespace
@@ -431,20 +437,15 @@ int main(int argc, char *argv[])
     }
 
     {
-        // 101 result sets of 5237 hits each, as the directions window keeps them.
-        std::vector<directions::Entry> hits;
-        directions::searchCorpus(QStringLiteral("pellor.pel"), QStringLiteral("井戸の普請"), hits);
+        // 101 result sets, each from a search of its own, as the directions
+        // window keeps them: each holds copies of its own records.
         const long before = heapKilobytes();
-        std::vector<directions::Entry> full;
-        for (int i = 0; int(full.size()) < directions::kMaxHitsPerSet && !hits.empty(); ++i)
-            full.push_back(hits[size_t(i) % hits.size()]);
-        // The sets refer to their records in the corpus snapshot, as the window keeps them.
-        std::vector<std::vector<directions::Entry>> sets;
-        for (int s = 0; s < directions::kMaxSets; ++s)
-            sets.push_back(full);
-        row(QStringLiteral("memory of 101 result sets of 5237 hits, beyond the corpus snapshot"),
+        std::vector<std::vector<directions::Entry>> sets(directions::kMaxSets);
+        for (auto &set : sets)
+            directions::searchCorpus(QStringLiteral("pellor.pel"), QStringLiteral("井戸の普請"), set);
+        row(QStringLiteral("memory of 101 result sets of %1 hits, each from its own search").arg(sets[0].size()),
             QString::number((heapKilobytes() - before) / 1024) + QStringLiteral(" MB"));
-        row(QStringLiteral("peak memory, 101 result sets of 5237 hits"),
+        row(QStringLiteral("peak memory, those 101 result sets"),
             QString::number(peakKilobytes() / 1024) + QStringLiteral(" MB"));
     }
 
@@ -475,13 +476,13 @@ int main(int argc, char *argv[])
     }
 
     g_report << QString() << QStringLiteral("## Where the figures stand") << QString()
-             << QStringLiteral("- Directions search: later searches of an unchanged corpus reuse its prepared text (kept while the file's size, time stamp and inode stay the same) and run one vectorised byte search over it: well under 0.2 of ripgrep's time. A first search also reads the file into memory and joins each record's lines; bringing 64 MB into fresh private memory costs about 30 ms of page faults alone, which ripgrep avoids by mapping the file. Mapping is not used: a corpus shortened in place by another program under a mapping ends the process with SIGBUS. So a first search stays near 0.4 of ripgrep's transcoding search and several times a raw byte search. The targets of 0.25 of ripgrep and 2.5 times a raw byte search for a first search are therefore not met; reading in pieces into a reused buffer would not help while the prepared text is kept whole for the later searches, and the peak memory of a 256 MB first search stays at 1.12 of the corpus (1 GB: 1.08).")
+             << QStringLiteral("- Directions search: every search reads the file in pieces of 1 MB into buffers used again and again, read ahead on a second thread, and joins and searches each piece's records while they are still in the processor's cache; the hits keep copies of their own records, so a result set shows what it showed whatever later happens to the file, and nothing holds the whole corpus. Candidates are found by the term's first and last bytes, sixteen places at a time. A search of the 64 MB corpus as a whole process is within 0.25 of ripgrep's transcoding search (it was 0.41 to 0.49) and about 2.5 times a raw byte search by ripgrep (it was 6.3), which maps the file; this machine moves those figures by 10 to 20 % from run to run, so the 2.5 target is met in some runs and missed by a little in others. The search in a running program (no process start) is within it. Mapping the file is still not used: a corpus shortened in place by another program under a mapping ends the process with SIGBUS. A search of an unchanged file is no longer faster the second time (it was 0.06 of ripgrep with the whole prepared text kept; it is now the same as a first search), the price of not keeping a second copy of the corpus.")
              << QStringLiteral("- A record whose every candidate match falls off the characters (1.2 MB of \"ャA\", term \"ア\") is searched in a few milliseconds: the character walk resumes from the last boundary it found and starts again at each line, so a search is linear in the record's length (over 30 s before).")
              << QStringLiteral("- The directions window: its hit list lays its rows out without measuring each (one line a row in one font; the widest row still sets how far the list scrolls sideways) and takes a set in one insertion, so ▲/▼ between two sets of about 4,000 hits costs about what is on screen: under the 30 ms target, against 0.6 to 1.3 s before. A search shown in the window is now the engine's search plus a painted screen (it was 5 to 10 times the engine before: 0.4 to 0.8 s on the 64 MB corpus); the row compares the window's first search (the corpus read included) with the whole suite-search process. The rows are still QListWidget items (every keyboard, screen-reader and test behaviour of the lists stays), made in one pass of the set: about 1 ms per thousand hits.")
              << QStringLiteral("- The search across all texts (横断検索, suite-search all) runs its thirteen sources side by side; the directions corpus is the long one, so the whole search costs the directions search and a little more (within the 1.5 target), and the first texts' hits are in long before the corpus is done. On the demo folder the whole search takes a few tens of milliseconds.")
-             << QStringLiteral("- Result sets keep their hits as records of a shared snapshot of the corpus, decoded when shown; the sets of the row above cost well under 100 MB beyond the snapshot. Snapshots kept by the sets are bounded together (1.5 GB); past that a new search ends with 検索エラーです and nothing else is lost.")
+             << QStringLiteral("- Result sets keep copies of their own hits' records, decoded when shown: 101 sets of a frequent term, each from its own search, cost the row above and no copy of the corpus. What the sets keep is bounded together (1.5 GB); past that a new search ends with 検索エラーです and nothing else is lost.")
              << QStringLiteral("- CP932 decoding runs near 1 GB/s in the pieces the programs decode; a single string of 128 MB is slower because its allocation is paged in.")
-             << QStringLiteral("- Larger corpora: a first search grows with the corpus; its peak memory is the corpus, the table of line starts (4 bytes a line, under 7 %) and the process itself (about 12 MB of libraries), so 1 GB stays within 10 % and 256 MB just above it.")
+             << QStringLiteral("- Larger corpora: a first search grows in proportion to the corpus (1 GB: about 0.5 s, was 2.4 s) and its peak memory no longer does: the reading buffers and the process itself, about 20 MB for 256 MB and 1 GB alike (it was 1.12 and 1.08 of the corpus).")
              << QStringLiteral("- Start-up: before its first window shows, a program spends most of its own time making its controls and menus with the fonts named for them, and the verse index reads its 400 KB commentary file (2 to 3 ms); the two Japanese families are now named by their installed fonts, which saves a search of the font configuration at every new font (3 ms of processor time per start). On this shared machine the start-up ratios move by about 0.2 from run to run, as much as the programs differ: most runs put each program between 1.1 and 1.5 times a bare window, so the 1.3 target is met by some programs in some runs, not reliably. The second reference, a window with one Japanese label, loads a Japanese font as the programs do; it varies as much.")
              << QStringLiteral("- fuzz_records reads its input as every record file from memory (no files written, about 10 inputs a second before); the kana index, which reads 1711 verses, makes the lines of serials past the end of the verse file once. Seeded with real records it runs at 600 to 1000 inputs a second under the sanitizers, depending on the machine's load, and above 1000 from an empty corpus: the target is met only in part.");
     QFile results(QStringLiteral(BENCH_RESULTS));

@@ -27,7 +27,7 @@ public:
     {
         return widget->findChild<Placement *>(QString::fromLatin1(kName), Qt::FindDirectChildrenOnly);
     }
-    static constexpr char kName[] = "qt_twips_placement";
+    static constexpr char kName[] = "suite_twips_placement";
 
     std::function<QRect()> where;
     bool moveOnly = false;
@@ -155,6 +155,14 @@ bool isStillPlaced(const QWidget *widget)
     return widget->property(kTwipsOuter).isValid()
         && widget->size() == widget->property(kPixelOuter).toRect().size()
         && !(widget->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
+}
+
+TwipsHold twipsHold(const QWidget *widget)
+{
+    if (!isStillPlaced(widget))
+        return TwipsHold::Nothing;
+    const Placement *p = Placement::of(const_cast<QWidget *>(widget));
+    return p && p->moveOnly ? TwipsHold::Place : TwipsHold::PlaceAndSize;
 }
 
 void placeAgain(QWidget *widget)

@@ -39,6 +39,11 @@ void moveTwips(QWidget *widget, int left, int top);
 // Whether a widget is still where placeBy, setGeometryTwips, moveTwips or
 // setOuterGeometryTwips last put it (nothing else has placed it since).
 bool isStillPlaced(const QWidget *widget);
+
+// What of a widget's geometry its last placing in twips still holds: its
+// place and size, its place only (a label sized to its text), or nothing.
+enum class TwipsHold { Nothing, Place, PlaceAndSize };
+TwipsHold twipsHold(const QWidget *widget);
 // Places the widget again as it was last placed, at the present zoom.
 void placeAgain(QWidget *widget);
 

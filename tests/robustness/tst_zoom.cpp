@@ -29,6 +29,8 @@
 #include <QScreen>
 #include <QComboBox>
 #include <QFile>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -36,6 +38,7 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -50,6 +53,9 @@ struct Record
     qreal points = 0;
     bool textFits = true; // a label's or button's text has the room it asks for
     QPoint windowPos;     // of the window itself, on the screen
+    // How exactly its geometry is known: 'T' placed and sized in twips, 'P'
+    // placed in twips and sized to its text, '-' laid out by Qt.
+    char hold = '-';
 };
 
 using Dump = QList<Record>;
@@ -84,8 +90,10 @@ bool textFits(const QWidget *w)
 void dumpInto(Dump &dump, QWidget *w, const QString &parentPath, QWidget *window)
 {
     const QString path = parentPath.isEmpty() ? nameOf(w) : parentPath + u'/' + nameOf(w);
+    const common::TwipsHold hold = common::twipsHold(w);
     dump.append({path, parentPath, w == window ? QRect(QPoint(), w->size()) : w->geometry(), w->isVisibleTo(window),
-                 w->font().pointSizeF(), textFits(w), w == window ? w->pos() : QPoint()});
+                 w->font().pointSizeF(), textFits(w), w == window ? w->pos() : QPoint(),
+                 hold == common::TwipsHold::PlaceAndSize ? 'T' : hold == common::TwipsHold::Place ? 'P' : '-'});
     if (isComposite(w))
         return;
     for (QObject *child : w->children()) {
@@ -106,14 +114,15 @@ QString text(const Dump &dump)
 {
     QString out;
     for (const Record &r : dump) {
-        out += QStringLiteral("%1 %2,%3 %4x%5 %6 %7\n")
+        out += QStringLiteral("%1 %2,%3 %4x%5 %6 %7 %8\n")
                    .arg(r.path)
                    .arg(r.geometry.x())
                    .arg(r.geometry.y())
                    .arg(r.geometry.width())
                    .arg(r.geometry.height())
                    .arg(r.visible ? QStringLiteral("shown") : QStringLiteral("hidden"))
-                   .arg(r.points);
+                   .arg(r.points)
+                   .arg(QLatin1Char(r.hold));
     }
     return out;
 }
@@ -221,7 +230,85 @@ QString text(const Walk &walk)
     return out;
 }
 
+// What the layout at 100 % depends on besides the code: Qt and the fonts
+// (the width of a few characters in each family).
+QStringList makers()
+{
+    const auto font = [](const QFont &f) {
+        return QStringLiteral("%1 (「永あA1」 at %2 pt: %3 px)")
+            .arg(QFontInfo(f).family())
+            .arg(f.pointSizeF())
+            .arg(QFontMetrics(f).horizontalAdvance(QStringLiteral("永あA1")));
+    };
+    return {QStringLiteral("# Qt %1").arg(QString::fromLatin1(qVersion())),
+            QStringLiteral("# Gothic: ") + font(common::gothicFont(12)),
+            QStringLiteral("# Mincho: ") + font(common::minchoFont(12))};
+}
+
+// One line of the layout: path, place, size, shown, points, hold.
+struct LayoutLine
+{
+    QString path;
+    QRect geometry;
+    QString rest; // shown, points and hold, compared as they are
+    char hold = '-';
+    bool valid = false;
+};
+
+LayoutLine parseLine(const QString &line)
+{
+    LayoutLine l;
+    const QStringList parts = line.split(u' ');
+    if (parts.size() < 6)
+        return l;
+    const QStringList place = parts[parts.size() - 5].split(u',');
+    const QStringList size = parts[parts.size() - 4].split(u'x');
+    if (place.size() != 2 || size.size() != 2)
+        return l;
+    l.path = parts.mid(0, parts.size() - 5).join(u' ');
+    l.geometry = QRect(place[0].toInt(), place[1].toInt(), size[0].toInt(), size[1].toInt());
+    l.rest = parts.mid(parts.size() - 3).join(u' ');
+    l.hold = parts.last().isEmpty() ? '-' : parts.last().at(0).toLatin1();
+    l.valid = true;
+    return l;
+}
+
+// How far what Qt lays out from the text may move when a font changes.
+bool within(int was, int now)
+{
+    return std::abs(was - now) <= std::max(16, std::abs(was) / 5);
+}
+
+// Why `now` is not the layout recorded as `was`, or nothing. Exact where
+// the layout is in twips; the place only for controls sized to their text;
+// within a tolerance for what Qt lays out from text.
+QString layoutDifference(const QString &was, const QString &now)
+{
+    if (was == now)
+        return {};
+    const LayoutLine a = parseLine(was);
+    const LayoutLine b = parseLine(now);
+    if (!a.valid || !b.valid || a.path != b.path || a.rest != b.rest)
+        return QStringLiteral("is %1, was %2").arg(now, was);
+    const QRect &g = a.geometry;
+    const QRect &h = b.geometry;
+    bool same = false;
+    switch (a.hold) {
+    case 'T':
+        same = g == h;
+        break;
+    case 'P':
+        same = g.topLeft() == h.topLeft();
+        break;
+    default:
+        same = within(g.x(), h.x()) && within(g.y(), h.y()) && within(g.width(), h.width())
+            && within(g.height(), h.height());
+    }
+    return same ? QString() : QStringLiteral("is %1, was %2").arg(now, was);
+}
+
 } // namespace
+
 
 class tst_Zoom : public QObject
 {
@@ -281,7 +368,10 @@ void tst_Zoom::hundredAsBefore()
 {
     if (QGuiApplication::primaryScreen()->size() != QSize(3840, 2160))
         QSKIP("the layout at 100 % was recorded on a screen of 3840 x 2160");
-    const QString now = text(m_at100);
+    const QStringList madeWith = makers();
+    const QString now = madeWith.join(u'\n') + u'\n' + text(m_at100);
+    // SUITE_WRITE_ZOOM_REFERENCE=FILE writes today's layout to FILE (see
+    // docs/ARCHITECTURE.md).
     const QByteArray write = qgetenv("SUITE_WRITE_ZOOM_REFERENCE");
     if (!write.isEmpty()) {
         QFile out(QString::fromLocal8Bit(write));
@@ -290,11 +380,29 @@ void tst_Zoom::hundredAsBefore()
     }
     QFile reference(QStringLiteral(ZOOM_REFERENCE));
     QVERIFY(reference.open(QIODevice::ReadOnly));
-    const QStringList expected = QString::fromUtf8(reference.readAll()).split(u'\n');
-    const QStringList actual = now.split(u'\n');
-    for (qsizetype i = 0; i < qMin(expected.size(), actual.size()); ++i)
-        QCOMPARE(actual[i], expected[i]);
-    QCOMPARE(actual.size(), expected.size());
+    QStringList expected = QString::fromUtf8(reference.readAll()).split(u'\n');
+    QStringList recordedWith;
+    while (!expected.isEmpty() && expected.first().startsWith(u'#'))
+        recordedWith << expected.takeFirst();
+    const QStringList actual = text(m_at100).split(u'\n');
+    QStringList problems;
+    for (qsizetype i = 0; i < qMax(expected.size(), actual.size()); ++i) {
+        const QString was = expected.value(i, QStringLiteral("(nothing)"));
+        const QString is = actual.value(i, QStringLiteral("(nothing)"));
+        const QString difference = layoutDifference(was, is);
+        if (!difference.isEmpty())
+            problems << QStringLiteral("line %1: ").arg(i + 1 + recordedWith.size()) + difference;
+    }
+    if (problems.isEmpty())
+        return;
+    QString message = QStringLiteral("Lines that differ from the layout recorded in zoom-100.txt (%1):\n").arg(problems.size())
+        + problems.join(u'\n');
+    if (recordedWith != madeWith) {
+        message += QStringLiteral("\nThe reference was made with\n  ") + recordedWith.join(QStringLiteral("\n  "))
+            + QStringLiteral("\nand this run has\n  ") + madeWith.join(QStringLiteral("\n  "))
+            + QStringLiteral("\nIf the layout is right, write a new reference: SUITE_WRITE_ZOOM_REFERENCE=FILE.");
+    }
+    QFAIL(qPrintable(message));
 }
 
 void tst_Zoom::zoomed_data()
