@@ -24,7 +24,8 @@
 #include <QMainWindow>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QAbstractItemView>
+#include <QAction>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QStandardPaths>
@@ -174,7 +175,7 @@ int main(int argc, char *argv[])
         window.show();
         QCoreApplication::processEvents();
         auto *box = window.findChild<QLineEdit *>(QStringLiteral("Text3"));
-        auto *list = window.findChild<QListWidget *>(QStringLiteral("List1"));
+        auto *list = window.findChild<QAbstractItemView *>(QStringLiteral("List1"));
         const auto settle = [&] {
             QCoreApplication::processEvents();
             window.repaint();
@@ -190,9 +191,9 @@ int main(int argc, char *argv[])
         window.findChild<QAction *>(QStringLiteral("START1"))->trigger();
         settle();
         const double first = search(argv[3]);
-        const int firstRows = list->count();
+        const int firstRows = list->model()->rowCount();
         const double second = search(argv[4]);
-        const int secondRows = list->count();
+        const int secondRows = list->model()->rowCount();
         auto *back = window.findChild<QAction *>(QStringLiteral("modoru"));
         auto *forth = window.findChild<QAction *>(QStringLiteral("susumu"));
         const double paging = timeMs(10, [&] {
@@ -478,7 +479,7 @@ int main(int argc, char *argv[])
     g_report << QString() << QStringLiteral("## Where the figures stand") << QString()
              << QStringLiteral("- Directions search: every search reads the file in pieces of 1 MB into buffers used again and again, read ahead on a second thread, and joins and searches each piece's records while they are still in the processor's cache; the hits keep copies of their own records, so a result set shows what it showed whatever later happens to the file, and nothing holds the whole corpus. Candidates are found by the term's first and last bytes, sixteen places at a time. A search of the 64 MB corpus as a whole process is within 0.25 of ripgrep's transcoding search (it was 0.41 to 0.49) and about 2.5 times a raw byte search by ripgrep (it was 6.3), which maps the file; this machine moves those figures by 10 to 20 % from run to run, so the 2.5 target is met in some runs and missed by a little in others. The search in a running program (no process start) is within it. Mapping the file is still not used: a corpus shortened in place by another program under a mapping ends the process with SIGBUS. A search of an unchanged file is no longer faster the second time (it was 0.06 of ripgrep with the whole prepared text kept; it is now the same as a first search), the price of not keeping a second copy of the corpus.")
              << QStringLiteral("- A record whose every candidate match falls off the characters (1.2 MB of \"ャA\", term \"ア\") is searched in a few milliseconds: the character walk resumes from the last boundary it found and starts again at each line, so a search is linear in the record's length (over 30 s before).")
-             << QStringLiteral("- The directions window: its hit list lays its rows out without measuring each (one line a row in one font; the widest row still sets how far the list scrolls sideways) and takes a set in one insertion, so ▲/▼ between two sets of about 4,000 hits costs about what is on screen: under the 30 ms target, against 0.6 to 1.3 s before. A search shown in the window is now the engine's search plus a painted screen (it was 5 to 10 times the engine before: 0.4 to 0.8 s on the 64 MB corpus); the row compares the window's first search (the corpus read included) with the whole suite-search process. The rows are still QListWidget items (every keyboard, screen-reader and test behaviour of the lists stays), made in one pass of the set: about 1 ms per thousand hits.")
+             << QStringLiteral("- The directions window: its hit list lays its rows out without measuring each (one line a row in one font; the widest row still sets how far the list scrolls sideways) and takes a set in one insertion, so ▲/▼ between two sets of about 4,000 hits costs about what is on screen: under the 30 ms target, against 0.6 to 1.3 s before. A search shown in the window is now the engine's search plus a painted screen (it was 5 to 10 times the engine before: 0.4 to 0.8 s on the 64 MB corpus); the row compares the window's first search (the corpus read included) with the whole suite-search process. Its rows are now made when they are shown (a model over the set's hits; a row's text is decoded from its record when the view paints or a screen reader asks for it), and the widest row, which sets how far the list scrolls sideways, is told from the records' lengths in bytes without decoding them: showing a set or paging costs what is on screen, whatever the set's size.")
              << QStringLiteral("- The search across all texts (横断検索, suite-search all) runs its thirteen sources side by side; the directions corpus is the long one, so the whole search costs the directions search and a little more (within the 1.5 target), and the first texts' hits are in long before the corpus is done. On the demo folder the whole search takes a few tens of milliseconds.")
              << QStringLiteral("- Result sets keep copies of their own hits' records, decoded when shown: 101 sets of a frequent term, each from its own search, cost the row above and no copy of the corpus. What the sets keep is bounded together (1.5 GB); past that a new search ends with 検索エラーです and nothing else is lost.")
              << QStringLiteral("- CP932 decoding runs near 1 GB/s in the pieces the programs decode; a single string of 128 MB is slower because its allocation is paged in.")

@@ -257,4 +257,14 @@ QString fromTypedText(QStringView text)
     return out;
 }
 
+int cells(QStringView text)
+{
+    int n = 0;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        n += (u < 0x80 || (u >= 0xFF61 && u <= 0xFF9F)) ? 1 : 2;
+    }
+    return n;
+}
+
 } // namespace common::cp932

@@ -23,6 +23,10 @@ bool canEncode(QStringView text);
 // Byte length of the first character at bytes[pos] (1 or 2).
 int charLength(QByteArrayView bytes, qsizetype pos);
 
+// How wide a text is in cells of a fixed-pitch Japanese font: half-width
+// forms take one, everything else two, as many as its bytes in CP932.
+int cells(QStringView text);
+
 inline bool isLeadByte(unsigned char b)
 {
     return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);

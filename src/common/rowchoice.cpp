@@ -3,7 +3,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
-#include <QListWidget>
+#include <QAbstractItemView>
+#include <QPersistentModelIndex>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTimer>
@@ -12,10 +13,25 @@ namespace common {
 
 namespace {
 
+int rowCount(const QAbstractItemView *list)
+{
+    return list->model() ? list->model()->rowCount() : 0;
+}
+
+int currentRow(const QAbstractItemView *list)
+{
+    return list->currentIndex().row();
+}
+
+void setCurrentRow(QAbstractItemView *list, int row)
+{
+    list->setCurrentIndex(list->model()->index(row, 0));
+}
+
 class KeyboardChoice final : public QObject
 {
 public:
-    KeyboardChoice(QListWidget *list, std::function<void(int)> chosen)
+    KeyboardChoice(QAbstractItemView *list, std::function<void(int)> chosen)
         : QObject(list)
         , m_list(list)
         , m_viewport(list->viewport())
@@ -41,22 +57,22 @@ protected:
         const int key = static_cast<QKeyEvent *>(event)->key();
         const bool chooses = key == Qt::Key_Down || key == Qt::Key_Space || key == Qt::Key_Return
             || key == Qt::Key_Enter || key == Qt::Key_Home;
-        if (m_list->count() > 0 && chooses
+        if (rowCount(m_list) > 0 && chooses
             && (m_fresh || key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
             // The first key after the focus came chooses the row that is
             // shown as current (Qt made the first row current silently);
             // Space and Enter choose the current row again.
-            const int row = key == Qt::Key_Home || m_list->currentRow() < 0 ? 0 : m_list->currentRow();
-            m_list->setCurrentRow(row);
+            const int row = key == Qt::Key_Home || currentRow(m_list) < 0 ? 0 : currentRow(m_list);
+            setCurrentRow(m_list, row);
             choose(row);
             return true;
         }
         // Deliver the key now, to see whether it moved the current row.
-        const int before = m_list->currentRow();
+        const int before = currentRow(m_list);
         m_delivering = true;
         QCoreApplication::sendEvent(m_list, event);
         m_delivering = false;
-        const int after = m_list->currentRow();
+        const int after = currentRow(m_list);
         if (after >= 0 && after != before)
             choose(after);
         return true;
@@ -68,7 +84,7 @@ private:
     void choose(int row)
     {
         m_fresh = false;
-        const QPointer<QListWidget> list = m_list;
+        const QPointer<QAbstractItemView> list = m_list;
         m_chosen(row);
         if (list && list->isVisible() && !list->hasFocus()) {
             list->setFocus(Qt::OtherFocusReason);
@@ -82,46 +98,48 @@ private:
     {
         if (event->type() == QEvent::MouseButtonPress) {
             m_fresh = false;
-            m_pressed = m_list->itemAt(static_cast<QMouseEvent *>(event)->position().toPoint());
+            m_pressed = m_list->indexAt(static_cast<QMouseEvent *>(event)->position().toPoint());
         } else if (event->type() == QEvent::MouseButtonRelease) {
-            QListWidgetItem *released = m_list->itemAt(static_cast<QMouseEvent *>(event)->position().toPoint());
-            if (released && m_pressed && released != m_pressed) {
-                const int row = m_list->row(released);
-                QTimer::singleShot(0, m_list, [list = QPointer<QListWidget>(m_list), chosen = m_chosen, row] {
-                    if (list && row < list->count())
+            const QModelIndex released = m_list->indexAt(static_cast<QMouseEvent *>(event)->position().toPoint());
+            if (released.isValid() && m_pressed.isValid() && released.row() != m_pressed.row()) {
+                const int row = released.row();
+                QTimer::singleShot(0, m_list, [list = QPointer<QAbstractItemView>(m_list), chosen = m_chosen, row] {
+                    if (list && row < rowCount(list))
                         chosen(row);
                 });
             }
-            m_pressed = nullptr;
+            m_pressed = QPersistentModelIndex();
         }
         return false;
     }
 
-    QListWidget *m_list;
+    QAbstractItemView *m_list;
     QObject *m_viewport; // compared only
     std::function<void(int)> m_chosen;
-    QListWidgetItem *m_pressed = nullptr;
+    QPersistentModelIndex m_pressed;
     bool m_delivering = false;
     bool m_fresh = false; // the focus came and no row was chosen since
 };
 
 } // namespace
 
-void onRowChosen(QListWidget *list, std::function<void(int)> chosen)
+void onRowChosen(QAbstractItemView *list, std::function<void(int)> chosen)
 {
-    QObject::connect(list, &QListWidget::itemClicked, list,
-                     [list, chosen](QListWidgetItem *item) { chosen(list->row(item)); });
+    QObject::connect(list, &QAbstractItemView::clicked, list, [chosen](const QModelIndex &index) {
+        if (index.isValid())
+            chosen(index.row());
+    });
     auto *choice = new KeyboardChoice(list, chosen);
     list->installEventFilter(choice);
     list->viewport()->installEventFilter(choice);
 }
 
-bool showRow(QListWidget *list, int row, const std::function<void(int)> &show)
+bool showRow(QAbstractItemView *list, int row, const std::function<void(int)> &show)
 {
-    if (row < 0 || row >= list->count())
+    if (row < 0 || row >= rowCount(list))
         return false;
-    list->setCurrentRow(row);
-    list->scrollToItem(list->item(row), QAbstractItemView::PositionAtCenter);
+    setCurrentRow(list, row);
+    list->scrollTo(list->currentIndex(), QAbstractItemView::PositionAtCenter);
     show(row);
     list->setFocus();
     return true;

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-class QListWidget;
+class QAbstractItemView;
 
 namespace common {
 
@@ -14,12 +14,12 @@ namespace common {
 // Home after the focus came chooses the row shown as current, Space and
 // Enter choose the current row again, and the focus stays in the list. A
 // mouse drag chooses the row it ends on.
-void onRowChosen(QListWidget *list, std::function<void(int)> chosen);
+void onRowChosen(QAbstractItemView *list, std::function<void(int)> chosen);
 
 // Shows `row` of `list` as the program's own choice: the current row, in the
 // middle of the view, `show` run with it as a click would run it, and then
 // the focus in the list, so that the keyboard walks on from there. False
 // (and nothing done) when there is no such row.
-bool showRow(QListWidget *list, int row, const std::function<void(int)> &show);
+bool showRow(QAbstractItemView *list, int row, const std::function<void(int)> &show);
 
 } // namespace common

@@ -1,25 +1,16 @@
 #include "common/uniformrows.h"
 
+#include "common/cp932.h"
+
 #include <QApplication>
 #include <QFontMetrics>
+#include <QListView>
 #include <QListWidget>
 #include <QStyledItemDelegate>
 
 namespace common {
 
 namespace {
-
-// Width in cells of the fixed-pitch list font: half-width forms take one,
-// everything else two. Finds the widest line without laying any out.
-int cells(const QString &line)
-{
-    int n = 0;
-    for (const QChar c : line) {
-        const char16_t u = c.unicode();
-        n += (u < 0x80 || (u >= 0xFF61 && u <= 0xFF9F)) ? 1 : 2;
-    }
-    return n;
-}
 
 // A uniform list asks the size of one row (Qt takes the last) for all: every
 // row answers with its own height and the width of the widest line, measured
@@ -47,7 +38,7 @@ public:
 
 } // namespace
 
-void useUniformRows(QListWidget *list)
+void useUniformRows(QListView *list)
 {
     list->setUniformItemSizes(true);
     list->setItemDelegate(new UniformRowDelegate(list));
@@ -57,9 +48,9 @@ void addUniformRows(QListWidget *list, const QStringList &lines)
 {
     auto *delegate = dynamic_cast<UniformRowDelegate *>(list->itemDelegate());
     if (delegate) {
-        int most = list->count() == 0 ? -1 : cells(delegate->widest);
+        int most = list->count() == 0 ? -1 : cp932::cells(delegate->widest);
         for (const QString &line : lines) {
-            const int n = cells(line);
+            const int n = cp932::cells(line);
             if (n > most) {
                 most = n;
                 delegate->widest = line;
@@ -67,6 +58,32 @@ void addUniformRows(QListWidget *list, const QStringList &lines)
         }
     }
     list->addItems(lines);
+}
+
+void setWidestRow(QListView *list, const QString &widest)
+{
+    if (auto *delegate = dynamic_cast<UniformRowDelegate *>(list->itemDelegate()))
+        delegate->widest = widest;
+}
+
+void LazyRows::setRows(int count, std::function<QString(int)> text)
+{
+    beginResetModel();
+    m_count = count;
+    m_text = std::move(text);
+    endResetModel();
+}
+
+int LazyRows::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_count;
+}
+
+QVariant LazyRows::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_count || !m_text)
+        return {};
+    return role == Qt::DisplayRole ? QVariant(m_text(index.row())) : QVariant();
 }
 
 } // namespace common

@@ -594,6 +594,14 @@ QString Entry::listLine() const
         + common::cp932::decode(m_corpus->line(m_record, 1)) + QStringLiteral(" 》");
 }
 
+int Entry::listCells() const
+{
+    if (!m_corpus)
+        return common::cp932::cells(m_listLine);
+    // The bytes of the two lines, and " 《 " and " 》".
+    return int(m_corpus->line(m_record, 0).size() + m_corpus->line(m_record, 1).size()) + 7;
+}
+
 QString Entry::bodyText() const
 {
     if (!m_corpus)

@@ -111,6 +111,9 @@ public:
 
     QString listLine() const;
     QString bodyText() const;
+    // How wide listLine() is in cells of a fixed-pitch font, found without
+    // making it.
+    int listCells() const;
 
 private:
     std::shared_ptr<const CorpusText> m_corpus;

@@ -21,6 +21,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -89,7 +90,9 @@ void pellor_main::createControls()
     Label3->setFont(font);
     Label3->setStyleSheet(QStringLiteral("color: rgb(255, 255, 192);"));
     common::setGeometryTwips(Label3, 6480, kLabel3Top, kLabel3Width, kLabel3Height);
-    List1 = named(new QListWidget(central), "List1");
+    List1 = named(new QListView(central), "List1");
+    m_rows = new common::LazyRows(List1);
+    List1->setModel(m_rows);
     List1->setAccessibleName(QStringLiteral("該当一覧"));
     List1->setToolTip(QStringLiteral("クリックすると下段に本文が表示されます"));
     List1->setFont(font);

@@ -17,11 +17,13 @@
 class QAction;
 class QLabel;
 class QLineEdit;
+class QListView;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 
 namespace common {
+class LazyRows;
 class TitlePlate;
 }
 
@@ -123,7 +125,8 @@ private:
     QLabel *Label1 = nullptr;
     QLabel *Label3 = nullptr;
     QLabel *Label4 = nullptr;
-    QListWidget *List1 = nullptr;
+    QListView *List1 = nullptr;        // the hits of the set shown, or a registered file's entries
+    common::LazyRows *m_rows = nullptr; // List1's rows, made when shown
     QPlainTextEdit *Text1 = nullptr;
     QWidget *Image2 = nullptr;
     QWidget *Picture1 = nullptr;

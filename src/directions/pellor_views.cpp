@@ -24,6 +24,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -117,7 +118,7 @@ void pellor_main::titleView()
 void pellor_main::searchView()
 {
     applyView(View::Search);
-    List1->clear();
+    m_rows->clear();
     Text1->clear();
     Text3->clear();
     Text3->setFocus();
@@ -188,7 +189,7 @@ void pellor_main::hyoji()
     } else {
         m_splitter->placeUpper([](QSize screen) { return (screen.height() - 700) / 2; });
     }
-    List1->clear();
+    m_rows->clear();
     Text1->clear();
     Label1->setText(QStringLiteral(" %1件").arg(count));
     Label1->adjustSize();
@@ -200,11 +201,19 @@ void pellor_main::hyoji()
 
 void pellor_main::fillList(const std::vector<Entry> &entries)
 {
-    QStringList lines;
-    lines.reserve(qsizetype(entries.size()));
-    for (const Entry &e : entries)
-        lines << e.listLine();
-    common::addUniformRows(List1, lines);
+    // A row's text is made when it is shown; the widest is found from the
+    // records' lengths.
+    auto rows = std::make_shared<const std::vector<Entry>>(entries);
+    size_t widest = 0;
+    int most = -1;
+    for (size_t i = 0; i < rows->size(); ++i) {
+        if (const int n = (*rows)[i].listCells(); n > most) {
+            most = n;
+            widest = i;
+        }
+    }
+    common::setWidestRow(List1, most < 0 ? QString() : (*rows)[widest].listLine());
+    m_rows->setRows(int(rows->size()), [rows](int row) { return (*rows)[size_t(row)].listLine(); });
 }
 
 const std::vector<Entry> &pellor_main::shownEntries() const
@@ -329,7 +338,7 @@ void pellor_main::touroku_hyoji(int row)
     applyView(View::RegisteredFile);
     m_splitter->reset();
     Label1->clear();
-    List1->clear();
+    m_rows->clear();
     Text1->clear();
     m_registered.clear();
     m_shown = Shown::RegisteredFile;

@@ -1,3 +1,4 @@
+#include "common/cp932.h"
 #include "common/busycursor.h"
 #include "support/fakeuiservices.h"
 #include "common/fonts.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFontInfo>
+#include <QListView>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -287,18 +289,37 @@ void tst_CommonWidgets::uniformRowsScrollAsMeasuredRows()
     useUniformRows(&uniform);
     measured.addItems(rows);
     addUniformRows(&uniform, rows);
-    for (QListWidget *list : {&measured, &uniform}) {
+    // Rows made when shown, the widest told from the rows' widths in cells.
+    QListView lazy;
+    LazyRows model;
+    lazy.setModel(&model);
+    lazy.setFont(gothicFont(12));
+    lazy.resize(120, 200);
+    useUniformRows(&lazy);
+    QString widest;
+    for (const QString &row : rows) {
+        if (cp932::cells(row) > cp932::cells(widest))
+            widest = row;
+    }
+    setWidestRow(&lazy, widest);
+    model.setRows(int(rows.size()), [rows](int row) { return rows[row]; });
+    for (QAbstractItemView *list : std::initializer_list<QAbstractItemView *>{&measured, &uniform, &lazy}) {
         if (zoomed)
             list->setFont(gothicFont(zoomed));
         list->show();
     }
     QVERIFY(QTest::qWaitForWindowExposed(&uniform));
+    QVERIFY(QTest::qWaitForWindowExposed(&lazy));
     QApplication::processEvents();
     QTRY_VERIFY(measured.horizontalScrollBar()->maximum() > 0);
     QTRY_COMPARE(uniform.horizontalScrollBar()->maximum(), measured.horizontalScrollBar()->maximum());
-    for (int row = 0; row < rows.size(); ++row)
+    QTRY_COMPARE(lazy.horizontalScrollBar()->maximum(), measured.horizontalScrollBar()->maximum());
+    for (int row = 0; row < rows.size(); ++row) {
         QCOMPARE(uniform.visualItemRect(uniform.item(row)).height(), measured.visualItemRect(measured.item(row)).height());
+        QCOMPARE(lazy.visualRect(model.index(row, 0)).height(), measured.visualItemRect(measured.item(row)).height());
+    }
     QCOMPARE(uniform.item(rows.size() - 1)->text(), rows.last());
+    QCOMPARE(model.index(int(rows.size()) - 1, 0).data().toString(), rows.last());
 }
 
 QTEST_MAIN(tst_CommonWidgets)

@@ -22,10 +22,12 @@
 #include "common/placeserver.h"
 #include "common/verticallabel.h"
 
+#include "support/widgetdriver.h"
 #include "support/demofolder.h"
 #include "support/fakeuiservices.h"
 #include "support/windowdriver.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -169,9 +171,9 @@ void tst_Places::directionsHit()
     QVERIFY(window->showPlace({{"search", "普請"}, {"row", "3"}}));
     std::vector<directions::Entry> hits;
     directions::searchCorpus(m_data->filePath("pellor.pel"), "普請", hits);
-    auto *list = window->findChild<QListWidget *>("List1");
-    QCOMPARE(list->count(), int(hits.size()));
-    QCOMPARE(list->currentRow(), 2);
+    auto *list = window->findChild<QAbstractItemView *>("List1");
+    QCOMPARE(testsupport::rowCount(list), int(hits.size()));
+    QCOMPARE(testsupport::currentRow(list), 2);
     QCOMPARE(window->focusWidget(), list); // ↓ walks on from the hit shown
     QCOMPARE(shownText(window->findChild<QPlainTextEdit *>("Text1")), asShown(hits[2].bodyText()));
     window.reset();
@@ -254,8 +256,8 @@ void tst_Places::crossSearchPlacesOpenTheSameHit()
     auto window = std::make_unique<directions::pellor_main>();
     window->show();
     QVERIFY(window->showPlace(place));
-    auto *list = window->findChild<QListWidget *>("List1");
-    QCOMPARE(list->currentItem()->text(), hit.where);
+    auto *list = window->findChild<QAbstractItemView *>("List1");
+    QCOMPARE(testsupport::rowText(list, testsupport::currentRow(list)), hit.where);
     QCOMPARE(shownText(window->findChild<QPlainTextEdit *>("Text1")), asShown(hit.text()));
     window.reset();
 }

@@ -101,6 +101,12 @@ void tst_Corpus::entryTexts()
     std::vector<Entry> hits;
     QCOMPARE(searchCorpus(write(corpus()), "一月", hits), SearchResult::Found);
     QCOMPARE(hits[0].bodyText(), QStringLiteral("【一月の指図】\r\n\r\n\r\n本文の始め\r\n\r\n行末と\r\n行頭の話\r\n"));
+    // The list line's width is known without making it, for a hit and for
+    // an entry of a registered file, half-width kana and all.
+    QCOMPARE(searchCorpusBytes(common::cp932::encode(QStringLiteral("ﾌｧｲﾙの話\r\n要旨ａ\r\n本文\r\n/\r\n")), "話", hits),
+             SearchResult::Found);
+    for (const Entry &e : {hits[0], Entry(QStringLiteral("ﾌｧｲﾙ 《 a 》"), QString())})
+        QCOMPARE(e.listCells(), common::cp932::cells(e.listLine()));
 }
 
 void tst_Corpus::failures_data()

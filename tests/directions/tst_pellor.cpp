@@ -62,7 +62,7 @@ private Q_SLOTS:
 private:
     QWidget *drivenWindow() const override { return m_window.get(); }
     void search(const QString &term);
-    void click(QListWidget *list, int row);
+    void click(QAbstractItemView *list, int row);
     QString sep() const { return QDir::separator(); }
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -108,7 +108,7 @@ void tst_Pellor::search(const QString &term)
     testsupport::enterText(child<QLineEdit>("Text3"), term);
 }
 
-void tst_Pellor::click(QListWidget *list, int row)
+void tst_Pellor::click(QAbstractItemView *list, int row)
 {
     testsupport::clickRow(list, row);
 }
@@ -131,14 +131,14 @@ void tst_Pellor::searchAndNarrowButton()
 {
     trigger("START1");
     search("春");
-    QCOMPARE(child<QListWidget>("List1")->count(), 3);
-    QCOMPARE(child<QListWidget>("List1")->item(0)->text(), QStringLiteral("一月の指図 《  》"));
-    QCOMPARE(child<QListWidget>("List1")->item(1)->text(), QStringLiteral("二月の指図 《 要旨二 》"));
+    QCOMPARE(testsupport::rowCount(child<QAbstractItemView>("List1")), 3);
+    QCOMPARE(testsupport::rowText(child<QAbstractItemView>("List1"), 0), QStringLiteral("一月の指図 《  》"));
+    QCOMPARE(testsupport::rowText(child<QAbstractItemView>("List1"), 1), QStringLiteral("二月の指図 《 要旨二 》"));
     QCOMPARE(child<QLabel>("Label1")->text(), QStringLiteral(" 3件"));
     QVERIFY(!child<QWidget>("Command1")->isHidden());
     QVERIFY(enabled("kakidasi") && !enabled("CLIP1"));
     search("十二月");
-    QCOMPARE(child<QListWidget>("List1")->count(), 1);
+    QCOMPARE(testsupport::rowCount(child<QAbstractItemView>("List1")), 1);
     QVERIFY(child<QWidget>("Command1")->isHidden());
 }
 
@@ -152,7 +152,7 @@ void tst_Pellor::noHits()
     QCOMPARE(m_ui->messages[0].title, QStringLiteral("検索"));
     QCOMPARE(m_ui->messages[0].icon, common::UiServices::Icon::Warning);
     QCOMPARE(m_window->history().count(), 1);
-    QCOMPARE(child<QListWidget>("List1")->count(), 3);
+    QCOMPARE(testsupport::rowCount(child<QAbstractItemView>("List1")), 3);
 }
 
 void tst_Pellor::unreadableCorpusIsNamed()
@@ -180,7 +180,7 @@ void tst_Pellor::tooManyHitsAreCounted()
     QCOMPARE(m_ui->messages.last().text, QStringLiteral("該当件数が多すぎます（5238件）"));
     // No set is added; the set shown and the search box stay.
     QCOMPARE(m_window->history().count(), 1);
-    QCOMPARE(child<QListWidget>("List1")->count(), 3);
+    QCOMPARE(testsupport::rowCount(child<QAbstractItemView>("List1")), 3);
     search("記録5237");
     QCOMPARE(m_window->history().count(), 2);
 }
@@ -189,13 +189,13 @@ void tst_Pellor::termAcrossLineEnd()
 {
     trigger("START1");
     search("行末と行頭");
-    QCOMPARE(child<QListWidget>("List1")->count(), 3);
-    click(child<QListWidget>("List1"), 0);
+    QCOMPARE(testsupport::rowCount(child<QAbstractItemView>("List1")), 3);
+    click(child<QAbstractItemView>("List1"), 0);
     auto *text = child<QPlainTextEdit>("Text1");
     QVERIFY(text->toPlainText().startsWith(QStringLiteral("【一月の指図】")));
     QCOMPARE(text->textCursor().selectedText(), QString());
     search("本文");
-    click(child<QListWidget>("List1"), 1);
+    click(child<QAbstractItemView>("List1"), 1);
     QCOMPARE(text->textCursor().selectedText(), QStringLiteral("本文"));
     QVERIFY(enabled("CLIP1") && enabled("CUTTO") && enabled("delete1"));
 }
@@ -230,12 +230,12 @@ void tst_Pellor::pagingShowsFullSets()
     trigger("START1");
     search("甲");
     search("乙");
-    auto *list = child<QListWidget>("List1");
+    auto *list = child<QAbstractItemView>("List1");
     const auto rowsAre = [list](const QString &kind) {
-        if (list->count() != directions::kMaxHitsPerSet)
+        if (testsupport::rowCount(list) != directions::kMaxHitsPerSet)
             return false;
-        for (int i = 0; i < list->count(); ++i)
-            if (list->item(i)->text() != kind + QStringLiteral("の記録%1 《  》").arg(i))
+        for (int i = 0; i < testsupport::rowCount(list); ++i)
+            if (testsupport::rowText(list, i) != kind + QStringLiteral("の記録%1 《  》").arg(i))
                 return false;
         return true;
     };
@@ -248,7 +248,7 @@ void tst_Pellor::pagingShowsFullSets()
         QVERIFY(rowsAre(QStringLiteral("乙")));
     }
     list->scrollToBottom();
-    QVERIFY(list->viewport()->rect().contains(list->visualItemRect(list->item(list->count() - 1))));
+    QVERIFY(list->viewport()->rect().contains(list->visualRect(list->model()->index(testsupport::rowCount(list) - 1, 0))));
 }
 
 void tst_Pellor::otherViewsKeepTheSet()
@@ -277,9 +277,9 @@ void tst_Pellor::narrowing()
     QVERIFY(m_window->history().narrowing()); // no hits: another term can be tried
     search("要旨");
     QVERIFY(!m_window->history().narrowing());
-    auto *list = child<QListWidget>("List1");
-    QCOMPARE(list->count(), 2);
-    QCOMPARE(list->item(0)->text(), QStringLiteral("【二月の指図】 《 要旨二 》"));
+    auto *list = child<QAbstractItemView>("List1");
+    QCOMPARE(testsupport::rowCount(list), 2);
+    QCOMPARE(testsupport::rowText(list, 0), QStringLiteral("【二月の指図】 《 要旨二 》"));
     // The body shows one pair of brackets, as the list line does.
     click(list, 0);
     QVERIFY2(common::boxText(child<QPlainTextEdit>("Text1")).startsWith(QStringLiteral("【二月の指図】\r\n")),
@@ -321,9 +321,9 @@ void tst_Pellor::registerAndOpen()
     QCOMPARE(files->count(), 1);
     QVERIFY(!child<QAction>("touroku")->isVisible());
     click(files, 0);
-    auto *list = child<QListWidget>("List1");
-    QCOMPARE(list->count(), 3);
-    QCOMPARE(list->item(1)->text(), QStringLiteral("【二月の指図】要旨二"));
+    auto *list = child<QAbstractItemView>("List1");
+    QCOMPARE(testsupport::rowCount(list), 3);
+    QCOMPARE(testsupport::rowText(list, 1), QStringLiteral("【二月の指図】要旨二"));
     QCOMPARE(child<QLabel>("Label1")->text(), QStringLiteral(" 3件"));
     QCOMPARE(child<QLabel>("Label3")->text(), QStringLiteral("春"));
     click(list, 1);
@@ -352,7 +352,7 @@ void tst_Pellor::exports()
     const QString folder = out.path();
     QVERIFY(QFile::exists(folder + sep() + QStringLiteral("春.TXT")));
     QCOMPARE(m_ui->messages.last().text, folder + QStringLiteral("　に (春.TXT )として書き出ししました"));
-    click(child<QListWidget>("List1"), 2);
+    click(child<QAbstractItemView>("List1"), 2);
     trigger("kakidasi");
     QVERIFY(QFile::exists(folder + sep() + QStringLiteral("春3.TXT")));
     QCOMPARE(m_ui->messages.last().text, folder + QStringLiteral(" に( 春3.TXT )として書き出ししました"));
@@ -372,7 +372,7 @@ void tst_Pellor::removeLastHit()
 {
     trigger("START1");
     search("十二");
-    click(child<QListWidget>("List1"), 0);
+    click(child<QAbstractItemView>("List1"), 0);
     trigger("delete1");
     QCOMPARE(child<QLabel>("Label1")->text(), QStringLiteral(" 0件"));
     QVERIFY(!enabled("kakidasi") && !enabled("kakidasi_w"));
@@ -383,7 +383,7 @@ void tst_Pellor::partialCopyWithoutSelection()
 {
     trigger("START1");
     search("春");
-    click(child<QListWidget>("List1"), 0);
+    click(child<QAbstractItemView>("List1"), 0);
     auto *text = child<QPlainTextEdit>("Text1");
     text->setFocus();
     QTextCursor cursor = text->textCursor();
@@ -453,7 +453,7 @@ void tst_Pellor::onePageKeepsTheNarrowing()
     QVERIFY(m_window->history().narrowing());
     search("要旨");
     QVERIFY(m_ui->messages.isEmpty());
-    QCOMPARE(child<QListWidget>("List1")->count(), 2);
+    QCOMPARE(testsupport::rowCount(child<QAbstractItemView>("List1")), 2);
 }
 
 void tst_Pellor::exitRemovesOwnTempFiles()
@@ -531,7 +531,7 @@ void tst_Pellor::views()
         if (step.startsWith("s:"))
             search(step.mid(2));
         else if (step.startsWith("c:"))
-            click(child<QListWidget>("List1"), step.mid(2).toInt());
+            click(child<QAbstractItemView>("List1"), step.mid(2).toInt());
         else if (step.startsWith("f:"))
             click(child<QListWidget>("File2"), step.mid(2).toInt());
         else if (step == "n")
@@ -576,7 +576,7 @@ void tst_Pellor::commandsInAnotherViewUseTheSetShownLast()
     // ...and ▲ leads back to the set.
     QVERIFY(enabled("modoru"));
     trigger("modoru");
-    QCOMPARE(child<QListWidget>("List1")->count(), 1);
+    QCOMPARE(testsupport::rowCount(child<QAbstractItemView>("List1")), 1);
 }
 
 void tst_Pellor::keyboardChoosesTheRow_data()
@@ -599,22 +599,22 @@ void tst_Pellor::keyboardChoosesTheRow()
     settings::writeEditorSettings("DIR.PEL", {out.path(), "/no/editor"});
     trigger("START1");
     search("月例");
-    auto *list = child<QListWidget>("List1");
+    auto *list = child<QAbstractItemView>("List1");
     click(list, 0);
     for (int key : keys)
         QTest::keyClick(list, Qt::Key(key));
     if (row < 0)
-        row = list->currentRow();
-    QCOMPARE(list->currentRow(), row);
+        row = testsupport::currentRow(list);
+    QCOMPARE(testsupport::currentRow(list), row);
     auto *text = child<QPlainTextEdit>("Text1");
     const QString shown = text->toPlainText();
-    QVERIFY(shown.startsWith(QStringLiteral("【") + list->item(row)->text().section(QStringLiteral(" 《"), 0, 0)));
+    QVERIFY(shown.startsWith(QStringLiteral("【") + testsupport::rowText(list, row).section(QStringLiteral(" 《"), 0, 0)));
     trigger("kakidasi");
     const auto written = common::readTextLines(out.path() + sep() + QStringLiteral("月例%1.TXT").arg(row + 1));
     QVERIFY(written.has_value());
     QCOMPARE(written->value(0), shown.section(QLatin1Char('\n'), 0, 0));
     trigger("delete1");
-    QCOMPARE(list->count(), 11);
+    QCOMPARE(testsupport::rowCount(list), 11);
     QVERIFY(!m_window->history().shown()->hits.empty());
     for (const Entry &e : m_window->history().shown()->hits)
         QVERIFY(!e.bodyText().startsWith(shown.section(QLatin1Char('\n'), 0, 0)));

@@ -23,6 +23,7 @@
 #include "support/widgetdriver.h"
 #include "glossary/glossaryhost.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -282,7 +283,7 @@ void tst_Damaged::programs()
         trigger(&w, "START1");
         enter(child<QLineEdit>(&w, "Text3"), QStringLiteral("伺い"));
         if (w.history().count() > 0) {
-            testsupport::clickRow(child<QListWidget>(&w, "List1"), 0);
+            testsupport::clickRow(child<QAbstractItemView>(&w, "List1"), 0);
             child<QPushButton>(&w, "Command1")->click();
             enter(child<QLineEdit>(&w, "Text3"), QStringLiteral("普請"));
             trigger(&w, "touroku");
@@ -299,7 +300,7 @@ void tst_Damaged::programs()
             trigger(&w, "brelinserch");
             enter(child<QLineEdit>(&w, "Text1"), QStringLiteral("旅"));
             if (auto *list = child<QListWidget>(&w, "List3"); list->count() > 0)
-                Q_EMIT list->itemClicked(list->item(0));
+                Q_EMIT list->clicked(list->model()->index(0, 0));
             trigger(&w, "SERCH");
             enter(child<QLineEdit>(&w, "Text1"), QStringLiteral("旅"));
             trigger(&w, "KAKIDASI");
@@ -314,7 +315,7 @@ void tst_Damaged::programs()
             enter(child<QLineEdit>(&w, "Text1"), QStringLiteral("教"));
             trigger(&w, "ichirann2");
             if (auto *list = child<QListWidget>(&w, "List3"); list->count() > 0)
-                Q_EMIT list->itemClicked(list->item(0));
+                Q_EMIT list->clicked(list->model()->index(0, 0));
             trigger(&w, "BRELINITIRAN");
         }
     } else if (program == "wendik30") {

@@ -48,12 +48,9 @@ QString boxText(QObject *w, const char *name)
         + QString::number(box->textCursor().selectionStart()) + QStringLiteral("]");
 }
 
-QString items(QListWidget *list)
+QString items(QAbstractItemView *list)
 {
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out << list->item(i)->text();
-    return out.join(u'|');
+    return testsupport::rowTexts(list).join(u'|');
 }
 
 // The files of a folder with their contents, and the folder emptied.
@@ -80,7 +77,7 @@ QString takeFiles(const QString &folder)
 struct Subject
 {
     std::vector<std::unique_ptr<QObject>> owned;
-    QListWidget *list = nullptr;
+    QAbstractItemView *list = nullptr;
     std::function<QString()> shown;
     std::function<QString()> act;
 };
@@ -135,12 +132,12 @@ Subject tst_Lists::make(const QString &name)
         w->show();
         trigger(w, "START1");
         testsupport::enterText(child<QLineEdit>(w, "Text3"), QStringLiteral("伺い"));
-        s.list = child<QListWidget>(w, "List1");
+        s.list = child<QAbstractItemView>(w, "List1");
         s.shown = [w] { return boxText(w, "Text1"); };
         s.act = [this, w] {
             trigger(w, "kakidasi");
             trigger(w, "delete1");
-            return takeFiles(out()) + items(child<QListWidget>(w, "List1"));
+            return takeFiles(out()) + items(child<QAbstractItemView>(w, "List1"));
         };
     } else if (name == "registered files") {
         for (const char *file : {"甲.pld", "乙.pld", "丙.pld"}) {
@@ -152,8 +149,8 @@ Subject tst_Lists::make(const QString &name)
         s.owned.emplace_back(w);
         w->show();
         trigger(w, "t_hyojii");
-        s.list = child<QListWidget>(w, "File2");
-        s.shown = [w] { return child<QLabel>(w, "Label3")->text() + items(child<QListWidget>(w, "List1")); };
+        s.list = child<QAbstractItemView>(w, "File2");
+        s.shown = [w] { return child<QLabel>(w, "Label3")->text() + items(child<QAbstractItemView>(w, "List1")); };
     } else if (name == "verse hits") {
         auto *p = new verseindex::Program;
         p->module.set_kanji_numerals();
@@ -164,11 +161,11 @@ Subject tst_Lists::make(const QString &name)
         w->show();
         trigger(w, "K_ROMAJI");
         testsupport::enterText(child<QLineEdit>(w, "Text1"), "kokoro");
-        s.list = child<QListWidget>(w, "List1");
+        s.list = child<QAbstractItemView>(w, "List1");
         s.shown = [w] { return boxText(w, "Text2") + child<QLabel>(w, "Label3")->text(); };
         s.act = [w] {
             trigger(w, "HENSYU_SAKJYO");
-            return items(child<QListWidget>(w, "List1"));
+            return items(child<QAbstractItemView>(w, "List1"));
         };
         // The program outlives its window.
         QObject::connect(w, &QObject::destroyed, [p] { delete p; });
@@ -180,7 +177,7 @@ Subject tst_Lists::make(const QString &name)
         const bool anecdotes = name == "anecdotes";
         trigger(w, anecdotes ? "SERCH" : "brelinserch");
         testsupport::enterText(child<QLineEdit>(w, "Text1"), anecdotes ? QStringLiteral("旅人") : QStringLiteral("旅"));
-        s.list = child<QListWidget>(w, anecdotes ? "List1" : "List3");
+        s.list = child<QAbstractItemView>(w, anecdotes ? "List1" : "List3");
         s.shown = [w] { return boxText(w, "RichTextBox1"); };
         if (anecdotes) {
             s.act = [this, w] {
@@ -199,7 +196,7 @@ Subject tst_Lists::make(const QString &name)
         w->show();
         trigger(w, "brelinserch");
         testsupport::enterText(child<QLineEdit>(w, "Text1"), QStringLiteral("感謝"));
-        s.list = child<QListWidget>(w, "List3");
+        s.list = child<QAbstractItemView>(w, "List3");
         s.shown = [w] { return boxText(w, "RichTextBox1"); };
         s.act = [w] {
             child<QPushButton>(w, "Command1")->click();
@@ -214,19 +211,19 @@ Subject tst_Lists::make(const QString &name)
         host->open(hostWindow, nullptr, QString());
         glossary::jiten *w = host->window();
         QObject::connect(host, &QObject::destroyed, w, [w] { delete w; });
-        auto *entries = child<QListWidget>(w, "List1");
+        auto *entries = child<QAbstractItemView>(w, "List1");
         s.list = entries;
-        s.shown = [w] { return boxText(w, "Text1") + items(child<QListWidget>(w, "List2")); };
+        s.shown = [w] { return boxText(w, "Text1") + items(child<QAbstractItemView>(w, "List2")); };
         if (name == "related terms") {
             // An entry with three related terms or more.
-            for (int row = 0; row < entries->count(); ++row) {
+            for (int row = 0; row < testsupport::rowCount(entries); ++row) {
                 testsupport::clickRow(entries, row);
-                auto *related = child<QListWidget>(w, "List2");
-                if (related->count() >= 3 && !related->item(2)->text().isEmpty())
+                auto *related = child<QAbstractItemView>(w, "List2");
+                if (testsupport::rowCount(related) >= 3 && !testsupport::rowText(related, 2).isEmpty())
                     break;
             }
-            s.list = child<QListWidget>(w, "List2");
-            s.shown = [w] { return items(child<QListWidget>(w, "List1")) + boxText(w, "Text1"); };
+            s.list = child<QAbstractItemView>(w, "List2");
+            s.shown = [w] { return items(child<QAbstractItemView>(w, "List1")) + boxText(w, "Text1"); };
         }
     } else if (name == "glossary program entries") {
         auto *w = new glossaryapp::KORVANMAIN;
@@ -234,8 +231,8 @@ Subject tst_Lists::make(const QString &name)
         w->show();
         trigger(w, "SERCH");
         testsupport::enterText(child<QLineEdit>(w, "Text4"), QStringLiteral("光"));
-        s.list = child<QListWidget>(w, "List1");
-        s.shown = [w] { return boxText(w, "Text1") + items(child<QListWidget>(w, "List2")); };
+        s.list = child<QAbstractItemView>(w, "List1");
+        s.shown = [w] { return boxText(w, "Text1") + items(child<QAbstractItemView>(w, "List2")); };
     } else if (name == "folders") {
         QDir(m_data.path()).mkpath("folders/a");
         QDir(m_data.path()).mkpath("folders/b");
@@ -246,13 +243,13 @@ Subject tst_Lists::make(const QString &name)
         s.owned.emplace_back(w);
         w->show();
         trigger(w, "SANSYO");
-        s.list = child<QListWidget>(w, "SelectDir");
+        s.list = child<QAbstractItemView>(w, "SelectDir");
         s.shown = [w] { return child<QLineEdit>(w, "Text1")->text(); };
     } else if (name == "editor programs") {
         auto *w = new settings::initial::FILEDIR(QDir::current().filePath("DIR.PEL"), nullptr);
         s.owned.emplace_back(w);
         w->show();
-        s.list = child<QListWidget>(w, "File1");
+        s.list = child<QAbstractItemView>(w, "File1");
         s.shown = [w] { return child<QLabel>(w, "Label3")->text(); };
     }
     return s;
@@ -280,7 +277,7 @@ void tst_Lists::keyboardAsMouse()
     const QString name = QString::fromLatin1(QTest::currentDataTag());
     const auto byMouse = [&](int r, QString *act) {
         Subject s = make(name);
-        if (!s.list || s.list->count() <= row)
+        if (!s.list || testsupport::rowCount(s.list) <= row)
             return QStringLiteral("<no row %1>").arg(row);
         testsupport::clickRow(s.list, r);
         const QString shown = s.shown();
@@ -295,7 +292,7 @@ void tst_Lists::keyboardAsMouse()
     QVERIFY2(clicked != first, "the list's rows show the same");
 
     Subject s = make(name);
-    s.list->setCurrentRow(row - 1); // set by the program: chooses nothing
+    testsupport::setCurrentRow(s.list, row - 1); // set by the program: chooses nothing
     s.list->setFocus();
     QTest::keyClick(s.list, Qt::Key_Down);
     QCOMPARE(s.shown(), clicked);

@@ -19,6 +19,7 @@
 #include "common/recordfile.h"
 #include "support/widgetdriver.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -94,34 +95,37 @@ void tst_Typed::cleanupTestCase()
 int tst_Typed::typeInto(const QString &box, const QString &text)
 {
     testsupport::FakeUiServices ui;
-    const auto listed = [&ui](QListWidget *list) { return ui.messages.isEmpty() && list->count() == 0 ? -1 : list->count(); };
+    const auto listed = [&ui](QAbstractItemView *list) {
+        const int rows = testsupport::rowCount(list);
+        return ui.messages.isEmpty() && rows == 0 ? -1 : rows;
+    };
     if (box == "jiten") {
         glossary::GlossaryHost host{glossary::JitenConfig()};
         QWidget hostWindow;
         host.open(&hostWindow, nullptr, QString());
         std::unique_ptr<glossary::jiten> w(host.window());
         testsupport::enterText(child<QLineEdit>(w.get(), "Text3"), text);
-        return listed(child<QListWidget>(w.get(), "List1"));
+        return listed(child<QAbstractItemView>(w.get(), "List1"));
     }
     if (box == "wendik30 headword" || box == "wendik30 full text") {
         glossaryapp::KORVANMAIN w;
         const bool fullText = box.endsWith("full text");
         trigger(&w, fullText ? "honbun1" : "SERCH");
         testsupport::enterText(child<QLineEdit>(&w, fullText ? "Text3" : "Text4"), text);
-        return listed(child<QListWidget>(&w, "List1"));
+        return listed(child<QAbstractItemView>(&w, "List1"));
     }
     if (box == "Lumo35 biography" || box == "Lumo35 anecdotes") {
         biography::KORVANMAIN w;
         const bool anecdotes = box.endsWith("anecdotes");
         trigger(&w, anecdotes ? "SERCH" : "brelinserch");
         testsupport::enterText(child<QLineEdit>(&w, "Text1"), text);
-        return listed(child<QListWidget>(&w, anecdotes ? "List1" : "List3"));
+        return listed(child<QAbstractItemView>(&w, anecdotes ? "List1" : "List3"));
     }
     if (box == "rimdal22") {
         doctrine::KORVANMAIN w;
         trigger(&w, "brelinserch");
         testsupport::enterText(child<QLineEdit>(&w, "Text1"), text);
-        return listed(child<QListWidget>(&w, "List3"));
+        return listed(child<QAbstractItemView>(&w, "List3"));
     }
     if (box == "term search") {
         verseindex::Program p;
@@ -130,13 +134,13 @@ int tst_Typed::typeInto(const QString &box, const QString &text)
         verseindex::VRDYOG w(p, nullptr);
         trigger(&w, "K_KANJI");
         testsupport::enterText(child<QLineEdit>(&w, "Text1"), text);
-        return listed(child<QListWidget>(&w, "List1"));
+        return listed(child<QAbstractItemView>(&w, "List1"));
     }
     if (box == "directions") {
         directions::pellor_main w;
         trigger(&w, "START1");
         testsupport::enterText(child<QLineEdit>(&w, "Text3"), text);
-        return listed(child<QListWidget>(&w, "List1"));
+        return listed(child<QAbstractItemView>(&w, "List1"));
     }
     if (box == "suite-search") {
         QString out, err;

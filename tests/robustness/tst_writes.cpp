@@ -22,6 +22,7 @@
 #include "support/fakeuiservices.h"
 #include "support/widgetdriver.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -192,7 +193,7 @@ void tst_Writes::runCommand(const QString &row, bool full)
         directions::pellor_main w;
         pellorSearch(w, QStringLiteral("伺い"));
         if (row == "export of one entry")
-            testsupport::clickRow(child<QListWidget>(&w, "List1"), 0);
+            testsupport::clickRow(child<QAbstractItemView>(&w, "List1"), 0);
         std::optional<FullDisk> disk;
         if (full)
             disk.emplace();
@@ -431,7 +432,7 @@ void tst_Writes::fileNamesFoundWhateverTheirCase()
     auto *files = child<QListWidget>(&w, "File2");
     QCOMPARE(files->count(), 1);
     testsupport::clickRow(files, 0);
-    QCOMPARE(child<QListWidget>(&w, "List1")->count(), 1);
+    QCOMPARE(testsupport::rowCount(child<QAbstractItemView>(&w, "List1")), 1);
     m_ui->messages.clear();
     trigger(&w, "ITIRAN");
     QVERIFY(m_ui->messages.isEmpty());

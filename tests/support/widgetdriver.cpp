@@ -3,20 +3,48 @@
 #include <QAction>
 
 #include <QLineEdit>
-#include <QListWidget>
+#include <QAbstractItemView>
 #include <QTest>
 
 namespace testsupport {
 
-void clickRow(QListWidget *list, int row)
+void clickRow(QAbstractItemView *list, int row)
 {
-    QListWidgetItem *item = list->item(row);
-    if (!item) {
+    const QModelIndex index = list && list->model() ? list->model()->index(row, 0) : QModelIndex();
+    if (!index.isValid()) {
         QTest::qFail("no such row", __FILE__, __LINE__);
         return;
     }
-    list->scrollToItem(item);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    list->scrollTo(index);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
+}
+
+int rowCount(const QAbstractItemView *list)
+{
+    return list && list->model() ? list->model()->rowCount() : 0;
+}
+
+QString rowText(const QAbstractItemView *list, int row)
+{
+    return list && list->model() ? list->model()->index(row, 0).data().toString() : QString();
+}
+
+QStringList rowTexts(const QAbstractItemView *list)
+{
+    QStringList rows;
+    for (int i = 0; i < rowCount(list); ++i)
+        rows << rowText(list, i);
+    return rows;
+}
+
+int currentRow(const QAbstractItemView *list)
+{
+    return list ? list->currentIndex().row() : -1;
+}
+
+void setCurrentRow(QAbstractItemView *list, int row)
+{
+    list->setCurrentIndex(list->model()->index(row, 0));
 }
 
 void enterText(QLineEdit *box, const QString &text)

@@ -2,9 +2,10 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
+class QAbstractItemView;
 class QLineEdit;
-class QListWidget;
 
 namespace testsupport {
 
@@ -21,7 +22,15 @@ void trigger(QObject *w, const char *name);
 void triggerIfThere(QObject *w, const char *name);
 
 // A mouse click on row `row` of a list, scrolled into view first.
-void clickRow(QListWidget *list, int row);
+void clickRow(QAbstractItemView *list, int row);
+
+// A list's rows as a reader sees them, whatever kind of list it is.
+int rowCount(const QAbstractItemView *list);
+QString rowText(const QAbstractItemView *list, int row);
+QStringList rowTexts(const QAbstractItemView *list);
+int currentRow(const QAbstractItemView *list);
+// The current row set as the program sets it (chooses nothing).
+void setCurrentRow(QAbstractItemView *list, int row);
 // Text put into a box as an input method would, then Enter.
 void enterText(QLineEdit *box, const QString &text);
 

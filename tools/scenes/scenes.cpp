@@ -22,6 +22,7 @@
 #include "verseindex/program.h"
 #include "verseindex/vrdromj.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -134,7 +135,7 @@ void grabGlossaryProgram()
     auto *list = window.findChild<QListWidget *>(QStringLiteral("List1"));
     if (list->count() > 1) {
         list->setCurrentRow(1);
-        Q_EMIT list->itemClicked(list->item(1));
+        Q_EMIT list->clicked(list->model()->index(1, 0));
     }
     save(&window, QStringLiteral("wendik30-fulltext"));
 }
@@ -150,7 +151,7 @@ void searchAndShow(W &window, const char *view, const QString &term, const QStri
     auto *hits = window.template findChild<QListWidget *>(QString::fromLatin1(list));
     if (hits->count() > 0) {
         hits->setCurrentRow(0);
-        Q_EMIT hits->itemClicked(hits->item(0));
+        Q_EMIT hits->clicked(hits->model()->index(0, 0));
     }
     save(&window, name);
 }
@@ -186,9 +187,9 @@ void grabDirections()
     box->setText(QStringLiteral("普請の伺い"));
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
     QApplication::sendEvent(box, &enter);
-    auto *hits = window.findChild<QListWidget *>(QStringLiteral("List1"));
-    if (hits->count() > 0)
-        Q_EMIT hits->itemClicked(hits->item(0));
+    auto *hits = window.findChild<QAbstractItemView *>(QStringLiteral("List1"));
+    if (hits->model()->rowCount() > 0)
+        Q_EMIT hits->clicked(hits->model()->index(0, 0));
     save(&window, QStringLiteral("pellor4_2-search"));
     window.findChild<QAction *>(QStringLiteral("ITIRAN"))->trigger();
     save(&window, QStringLiteral("pellor4_2-onepage"));
@@ -198,7 +199,7 @@ void grabDirections()
     save(&window, QStringLiteral("pellor4_2-registered"));
     auto *files = window.findChild<QListWidget *>(QStringLiteral("File2"));
     if (files->count() > 0)
-        Q_EMIT files->itemClicked(files->item(0));
+        Q_EMIT files->clicked(files->model()->index(0, 0));
     save(&window, QStringLiteral("pellor4_2-registered-file"));
     window.findChild<QAction *>(QStringLiteral("DIRCTR1"))->trigger();
     if (auto *settingsWindow = find<QMainWindow>("FILEDIR")) {
