@@ -20,7 +20,6 @@ public:
     explicit KORVANMAIN(QWidget *parent = nullptr);
 
     QString exportFolder() const { return m_exportFolder; }
-    void setExportFolder(const QString &folder) { m_exportFolder = folder; }
     const std::vector<AnecdoteHit> &anecdoteHits() const { return m_anecdotes; }
     // "search", "row" (from 1) and "anecdotes" for the anecdote search.
     bool showPlace(const common::Place &place) override;

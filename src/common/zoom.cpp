@@ -28,14 +28,15 @@ int g_percent = 100;
 QSize g_extentTwips; // the program's largest layout; invalid: no limit
 QString g_program;
 
-struct Placement
+// What onZoomChanged() was asked to run again, while its context lives.
+struct ZoomFollower
 {
     QPointer<QObject> context;
     std::function<void()> place;
 };
-std::vector<Placement> &placements()
+std::vector<ZoomFollower> &followers()
 {
-    static std::vector<Placement> list;
+    static std::vector<ZoomFollower> list;
     return list;
 }
 
@@ -232,12 +233,12 @@ void scaleFonts(const QWidgetList &widgets, int from, int to)
         w->adjustSize();
 }
 
-void runPlacements()
+void runFollowers()
 {
-    auto &list = placements();
-    list.erase(std::remove_if(list.begin(), list.end(), [](const Placement &p) { return !p.context; }), list.end());
-    const std::vector<Placement> now = list; // a placement may open or close windows
-    for (const Placement &p : now) {
+    auto &list = followers();
+    list.erase(std::remove_if(list.begin(), list.end(), [](const ZoomFollower &p) { return !p.context; }), list.end());
+    const std::vector<ZoomFollower> now = list; // one may open or close windows
+    for (const ZoomFollower &p : now) {
         if (p.context)
             p.place();
     }
@@ -271,13 +272,13 @@ bool changeZoom(int percent)
         if (QLayout *layout = w->layout())
             layout->activate();
     }
-    runPlacements();
+    runFollowers();
     return true;
 }
 
 void onZoomChanged(QObject *context, std::function<void()> place)
 {
-    placements().push_back({context, std::move(place)});
+    followers().push_back({context, std::move(place)});
 }
 
 void installZoom(const QString &program, QSize extentTwips)

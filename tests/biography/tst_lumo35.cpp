@@ -8,6 +8,7 @@
 #include "support/windowdriver.h"
 #include "support/widgetdriver.h"
 #include "glossary/jiten.h"
+#include "settings/foldersetting.h"
 #include "common/blanks.h"
 #include "common/textfile.h"
 #include "common/twips.h"
@@ -52,6 +53,7 @@ private Q_SLOTS:
     void dragHandle();
 
 private:
+    void startWithExportFolder(const QString &folder);
     QWidget *drivenWindow() const override { return m_window.get(); }
     void search(const QString &term);
     void click(QListWidget *list, int row);
@@ -80,6 +82,16 @@ void tst_Lumo35::init()
     m_window = std::make_unique<KORVANMAIN>();
     m_window->show();
     m_book = common::readTextLines("brelin.lmo").value_or(QStringList());
+}
+
+// The program started anew with `folder` as its export folder in LUMO.DIR,
+// as a reader's earlier choice leaves it.
+void tst_Lumo35::startWithExportFolder(const QString &folder)
+{
+    QVERIFY(settings::writeFolderSetting(QStringLiteral("LUMO.DIR"), folder));
+    m_window = std::make_unique<KORVANMAIN>();
+    m_window->show();
+    QCOMPARE(m_window->exportFolder(), folder);
 }
 
 void tst_Lumo35::cleanup()
@@ -258,7 +270,7 @@ void tst_Lumo35::tooManyHits()
 void tst_Lumo35::anecdoteSearchAndExports()
 {
     QTemporaryDir out;
-    m_window->setExportFolder(out.path());
+    startWithExportFolder(out.path());
     trigger("SERCH");
     search(QStringLiteral("旅人"));
     auto *list = child<QListWidget>("List1");
@@ -287,7 +299,7 @@ void tst_Lumo35::anecdoteSearchAndExports()
 
 void tst_Lumo35::exportFailure()
 {
-    m_window->setExportFolder(m_data->filePath("missing/folder"));
+    startWithExportFolder(m_data->filePath("missing/folder"));
     trigger("SERCH");
     search(QStringLiteral("旅人"));
     trigger("KAKIDASI");

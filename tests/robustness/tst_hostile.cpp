@@ -2,6 +2,7 @@
 // name: nothing is written outside the folder the command writes to, and a
 // refused name gets the command's failure message.
 
+#include "settings/foldersetting.h"
 #include "biography/KORVANMAIN.h"
 #include "directions/pellor_main.h"
 #include "verseindex/termsearch.h"
@@ -173,9 +174,9 @@ void tst_Hostile::biographyExport()
     QVERIFY(testsupport::writeLines("Korvan.krv", {"其の一", "本文 " + term, "", "其の二", term, ""}));
     {
         testsupport::FakeUiServices ui;
+        QVERIFY(settings::writeFolderSetting(QStringLiteral("LUMO.DIR"), f.out));
         biography::KORVANMAIN w;
         QVERIFY(w.isStarted());
-        w.setExportFolder(f.out);
         w.findChild<QAction *>("SERCH")->trigger();
         auto *box = w.findChild<QLineEdit *>("Text1");
         box->setText(term);

@@ -170,10 +170,11 @@ Subject tst_Lists::make(const QString &name)
         // The program outlives its window.
         QObject::connect(w, &QObject::destroyed, [p] { delete p; });
     } else if (name == "anecdotes" || name == "biography hits") {
+        // The export folder as a reader's earlier choice left it.
+        settings::writeFolderSetting(QStringLiteral("LUMO.DIR"), out());
         auto *w = new biography::KORVANMAIN;
         s.owned.emplace_back(w);
         w->show();
-        w->setExportFolder(out());
         const bool anecdotes = name == "anecdotes";
         trigger(w, anecdotes ? "SERCH" : "brelinserch");
         testsupport::enterText(child<QLineEdit>(w, "Text1"), anecdotes ? QStringLiteral("旅人") : QStringLiteral("旅"));
