@@ -1,8 +1,8 @@
 #include "biography/bookpane.h"
 
 #include "common/blanks.h"
-#include "common/busycursor.h"
-#include "common/textbox.h"
+#include "commonwidgets/busycursor.h"
+#include "commonwidgets/textbox.h"
 
 #include <QListWidget>
 #include <QPlainTextEdit>

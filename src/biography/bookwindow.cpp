@@ -3,20 +3,20 @@
 
 #include "glossary/panesplitter.h"
 
-#include "common/busycursor.h"
-#include "common/colors.h"
+#include "commonwidgets/busycursor.h"
+#include "commonwidgets/colors.h"
 #include "common/datafolder.h"
-#include "common/focusedtext.h"
-#include "common/fonts.h"
-#include "common/manuallist.h"
-#include "common/textbox.h"
-#include "common/titleplate.h"
-#include "common/twips.h"
-#include "common/uiservices.h"
+#include "commonwidgets/focusedtext.h"
+#include "commonwidgets/fonts.h"
+#include "commonwidgets/manuallist.h"
+#include "commonwidgets/textbox.h"
+#include "commonwidgets/titleplate.h"
+#include "commonwidgets/twips.h"
+#include "commonwidgets/uiservices.h"
 
 #include "common/typedtext.h"
-#include "common/rowchoice.h"
-#include "common/uniformrows.h"
+#include "commonwidgets/rowchoice.h"
+#include "commonwidgets/uniformrows.h"
 #include <QAction>
 #include <QKeyEvent>
 #include <QLabel>

@@ -4,7 +4,7 @@
 
 #include "glossary/glossaryhost.h"
 
-#include "common/datafolderchoice.h"
+#include "commonwidgets/datafolderchoice.h"
 
 #include <QMainWindow>
 #include <QPointer>

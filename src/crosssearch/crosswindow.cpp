@@ -2,11 +2,11 @@
 #include "crosssearch/about.h"
 #include "crosssearch/hitmodel.h"
 
-#include "common/fonts.h"
-#include "common/menus.h"
-#include "common/twips.h"
+#include "commonwidgets/fonts.h"
+#include "commonwidgets/menus.h"
+#include "commonwidgets/twips.h"
 #include "common/typedtext.h"
-#include "common/uiservices.h"
+#include "commonwidgets/uiservices.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,10 +1,10 @@
 #include "crosssearch/about.h"
 #include "crosssearch/crosswindow.h"
 
-#include "common/benchhook.h"
-#include "common/keyboard.h"
+#include "commonwidgets/benchhook.h"
+#include "commonwidgets/keyboard.h"
 #include "common/recordfile.h"
-#include "common/startup.h"
+#include "commonwidgets/startup.h"
 
 #include <QApplication>
 

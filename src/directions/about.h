@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/datafolderchoice.h"
+#include "commonwidgets/datafolderchoice.h"
 #include "glossary/glossaryfile.h"
 #include "glossary/windowplace.h"
 

@@ -6,7 +6,7 @@
 #include "glossary/glossaryhost.h"
 
 #include <QDir>
-#include "common/datafolderchoice.h"
+#include "commonwidgets/datafolderchoice.h"
 
 #include <QMainWindow>
 #include <QPointer>

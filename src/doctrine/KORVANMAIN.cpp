@@ -1,23 +1,23 @@
 #include "doctrine/KORVANMAIN.h"
 #include "common/typedtext.h"
-#include "common/rowchoice.h"
+#include "commonwidgets/rowchoice.h"
 #include "common/messages.h"
 
 #include "biography/bookfiles.h"
 
 #include "glossary/panesplitter.h"
 
-#include "common/busycursor.h"
-#include "common/colors.h"
-#include "common/commandstate.h"
-#include "common/menus.h"
+#include "commonwidgets/busycursor.h"
+#include "commonwidgets/colors.h"
+#include "commonwidgets/commandstate.h"
+#include "commonwidgets/menus.h"
 #include "common/datafolder.h"
-#include "common/textbox.h"
-#include "common/titleplate.h"
-#include "common/twips.h"
-#include "common/uiservices.h"
-#include "common/visibility.h"
-#include "common/uniformrows.h"
+#include "commonwidgets/textbox.h"
+#include "commonwidgets/titleplate.h"
+#include "commonwidgets/twips.h"
+#include "commonwidgets/uiservices.h"
+#include "commonwidgets/visibility.h"
+#include "commonwidgets/uniformrows.h"
 
 #include <QAction>
 #include <QLabel>

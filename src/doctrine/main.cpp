@@ -1,10 +1,10 @@
 #include "doctrine/about.h"
 #include "doctrine/KORVANMAIN.h"
 
-#include "common/benchhook.h"
-#include "common/keyboard.h"
-#include "common/placeserver.h"
-#include "common/startup.h"
+#include "commonwidgets/benchhook.h"
+#include "commonwidgets/keyboard.h"
+#include "commonwidgets/placeserver.h"
+#include "commonwidgets/startup.h"
 
 #include <QApplication>
 

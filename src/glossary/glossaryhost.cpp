@@ -2,8 +2,8 @@
 #include "glossary/glossaryfile.h"
 
 #include "common/datafolder.h"
-#include "common/focusedtext.h"
-#include "common/uiservices.h"
+#include "commonwidgets/focusedtext.h"
+#include "commonwidgets/uiservices.h"
 
 #include <QAction>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "glossary/glossarypanes.h"
 
-#include "common/colors.h"
-#include "common/fonts.h"
+#include "commonwidgets/colors.h"
+#include "commonwidgets/fonts.h"
 
 #include <QLabel>
 #include <QLineEdit>

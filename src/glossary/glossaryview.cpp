@@ -2,11 +2,11 @@
 
 #include "glossary/panesplitter.h"
 
-#include "common/busycursor.h"
-#include "common/textbox.h"
-#include "common/twips.h"
+#include "commonwidgets/busycursor.h"
+#include "commonwidgets/textbox.h"
+#include "commonwidgets/twips.h"
 #include "common/messages.h"
-#include "common/uiservices.h"
+#include "commonwidgets/uiservices.h"
 
 #include "common/typedtext.h"
 #include <QAction>

@@ -5,16 +5,16 @@
 #include "glossary/glossaryview.h"
 #include "glossary/panesplitter.h"
 
-#include "common/colors.h"
-#include "common/menus.h"
+#include "commonwidgets/colors.h"
+#include "commonwidgets/menus.h"
 #include "common/datafolder.h"
-#include "common/fonts.h"
-#include "common/twips.h"
-#include "common/uiservices.h"
-#include "common/visibility.h"
+#include "commonwidgets/fonts.h"
+#include "commonwidgets/twips.h"
+#include "commonwidgets/uiservices.h"
+#include "commonwidgets/visibility.h"
 
 #include "common/typedtext.h"
-#include "common/rowchoice.h"
+#include "commonwidgets/rowchoice.h"
 #include <QAction>
 #include <QCloseEvent>
 #include <QFileInfo>

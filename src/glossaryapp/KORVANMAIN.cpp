@@ -5,20 +5,20 @@
 #include "glossary/panesplitter.h"
 
 #include "common/blanks.h"
-#include "common/busycursor.h"
-#include "common/colors.h"
-#include "common/menus.h"
+#include "commonwidgets/busycursor.h"
+#include "commonwidgets/colors.h"
+#include "commonwidgets/menus.h"
 #include "common/datafolder.h"
-#include "common/fonts.h"
-#include "common/manuallist.h"
-#include "common/textbox.h"
-#include "common/titleplate.h"
-#include "common/twips.h"
-#include "common/uiservices.h"
-#include "common/visibility.h"
+#include "commonwidgets/fonts.h"
+#include "commonwidgets/manuallist.h"
+#include "commonwidgets/textbox.h"
+#include "commonwidgets/titleplate.h"
+#include "commonwidgets/twips.h"
+#include "commonwidgets/uiservices.h"
+#include "commonwidgets/visibility.h"
 
 #include "common/typedtext.h"
-#include "common/rowchoice.h"
+#include "commonwidgets/rowchoice.h"
 #include <QAction>
 #include <QFocusEvent>
 #include <QEvent>

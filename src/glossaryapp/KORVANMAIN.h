@@ -2,7 +2,7 @@
 
 #include "glossary/glossaryview.h"
 
-#include "common/datafolderchoice.h"
+#include "commonwidgets/datafolderchoice.h"
 
 #include <QMainWindow>
 

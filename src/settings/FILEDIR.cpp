@@ -4,14 +4,14 @@
 #include "settings/foldersetting.h"
 
 #include "common/blanks.h"
-#include "common/colors.h"
-#include "common/menus.h"
+#include "commonwidgets/colors.h"
+#include "commonwidgets/menus.h"
 #include "common/datafolder.h"
-#include "common/fonts.h"
+#include "commonwidgets/fonts.h"
 #include "common/messages.h"
-#include "common/twips.h"
-#include "common/zoom.h"
-#include "common/uiservices.h"
+#include "commonwidgets/twips.h"
+#include "commonwidgets/zoom.h"
+#include "commonwidgets/uiservices.h"
 
 #include <QAction>
 #include <QComboBox>

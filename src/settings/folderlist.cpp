@@ -1,6 +1,6 @@
 #include "settings/folderlist.h"
 
-#include "common/rowchoice.h"
+#include "commonwidgets/rowchoice.h"
 
 #include <QDir>
 #include <QKeyEvent>

@@ -2,10 +2,10 @@
 
 #include "songnotes/program.h"
 
-#include "common/colors.h"
-#include "common/fonts.h"
-#include "common/textbox.h"
-#include "common/twips.h"
+#include "commonwidgets/colors.h"
+#include "commonwidgets/fonts.h"
+#include "commonwidgets/textbox.h"
+#include "commonwidgets/twips.h"
 
 #include <QAction>
 #include <QLabel>

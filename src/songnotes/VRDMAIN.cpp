@@ -5,16 +5,16 @@
 #include "songnotes/VRDPAGE.h"
 #include "songnotes/program.h"
 
-#include "common/busycursor.h"
-#include "common/colors.h"
-#include "common/menus.h"
+#include "commonwidgets/busycursor.h"
+#include "commonwidgets/colors.h"
+#include "commonwidgets/menus.h"
 #include "common/datafolder.h"
-#include "common/fonts.h"
-#include "common/manuallist.h"
-#include "common/singlewindow.h"
-#include "common/titleplate.h"
-#include "common/twips.h"
-#include "common/uiservices.h"
+#include "commonwidgets/fonts.h"
+#include "commonwidgets/manuallist.h"
+#include "commonwidgets/singlewindow.h"
+#include "commonwidgets/titleplate.h"
+#include "commonwidgets/twips.h"
+#include "commonwidgets/uiservices.h"
 
 #include <QAction>
 #include <QLabel>

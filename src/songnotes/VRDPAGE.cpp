@@ -1,16 +1,16 @@
 #include "songnotes/VRDPAGE.h"
 
-#include "common/accessibility.h"
+#include "commonwidgets/accessibility.h"
 
 #include "songnotes/program.h"
 
-#include "common/bookpicture.h"
-#include "common/colors.h"
-#include "common/menus.h"
-#include "common/fonts.h"
-#include "common/textbox.h"
-#include "common/twips.h"
-#include "common/verticallabel.h"
+#include "commonwidgets/bookpicture.h"
+#include "commonwidgets/colors.h"
+#include "commonwidgets/menus.h"
+#include "commonwidgets/fonts.h"
+#include "commonwidgets/textbox.h"
+#include "commonwidgets/twips.h"
+#include "commonwidgets/verticallabel.h"
 
 #include <QAction>
 #include <QMenuBar>

@@ -4,13 +4,13 @@
 #include "verseindex/program.h"
 
 #include "common/blanks.h"
-#include "common/fonts.h"
-#include "common/menus.h"
+#include "commonwidgets/fonts.h"
+#include "commonwidgets/menus.h"
 #include "common/numbers.h"
-#include "common/textbox.h"
-#include "common/twips.h"
+#include "commonwidgets/textbox.h"
+#include "commonwidgets/twips.h"
 #include "common/typedtext.h"
-#include "common/uiservices.h"
+#include "commonwidgets/uiservices.h"
 
 #include <QAction>
 #include <QKeyEvent>

@@ -2,10 +2,10 @@
 
 #include "verseindex/program.h"
 
-#include "common/busycursor.h"
-#include "common/fonts.h"
-#include "common/twips.h"
-#include "common/uniformrows.h"
+#include "commonwidgets/busycursor.h"
+#include "commonwidgets/fonts.h"
+#include "commonwidgets/twips.h"
+#include "commonwidgets/uniformrows.h"
 
 #include <QAction>
 #include <QListWidget>

@@ -8,16 +8,16 @@
 #include "verseindex/program.h"
 #include "verseindex/vrdromj.h"
 
-#include "common/busycursor.h"
+#include "commonwidgets/busycursor.h"
 #include "common/datafolder.h"
-#include "common/fonts.h"
+#include "commonwidgets/fonts.h"
 #include "common/messages.h"
-#include "common/menus.h"
-#include "common/manuallist.h"
-#include "common/singlewindow.h"
-#include "common/titleplate.h"
-#include "common/twips.h"
-#include "common/uiservices.h"
+#include "commonwidgets/menus.h"
+#include "commonwidgets/manuallist.h"
+#include "commonwidgets/singlewindow.h"
+#include "commonwidgets/titleplate.h"
+#include "commonwidgets/twips.h"
+#include "commonwidgets/uiservices.h"
 
 #include <QAction>
 #include <QLabel>

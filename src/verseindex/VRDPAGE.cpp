@@ -1,17 +1,17 @@
 #include "verseindex/VRDPAGE.h"
 
-#include "common/accessibility.h"
+#include "commonwidgets/accessibility.h"
 
-#include "common/bookpicture.h"
+#include "commonwidgets/bookpicture.h"
 #include "verseindex/program.h"
 
-#include "common/clicklabel.h"
-#include "common/fonts.h"
+#include "commonwidgets/clicklabel.h"
+#include "commonwidgets/fonts.h"
 #include "common/numbers.h"
-#include "common/textbox.h"
-#include "common/twips.h"
-#include "common/uiservices.h"
-#include "common/verticallabel.h"
+#include "commonwidgets/textbox.h"
+#include "commonwidgets/twips.h"
+#include "commonwidgets/uiservices.h"
+#include "commonwidgets/verticallabel.h"
 
 #include <QAction>
 #include <QMenuBar>

@@ -7,21 +7,21 @@
 #include "settings/FILEDIR.h"
 
 #include "common/blanks.h"
-#include "common/busycursor.h"
-#include "common/overwrite.h"
-#include "common/colors.h"
-#include "common/menus.h"
+#include "commonwidgets/busycursor.h"
+#include "commonwidgets/overwrite.h"
+#include "commonwidgets/colors.h"
+#include "commonwidgets/menus.h"
 #include "common/cp932.h"
-#include "common/fonts.h"
+#include "commonwidgets/fonts.h"
 #include "common/numbers.h"
-#include "common/singlewindow.h"
-#include "common/textbox.h"
-#include "common/twips.h"
-#include "common/uiservices.h"
+#include "commonwidgets/singlewindow.h"
+#include "commonwidgets/textbox.h"
+#include "commonwidgets/twips.h"
+#include "commonwidgets/uiservices.h"
 
 #include "common/typedtext.h"
-#include "common/rowchoice.h"
-#include "common/uniformrows.h"
+#include "commonwidgets/rowchoice.h"
+#include "commonwidgets/uniformrows.h"
 #include <QAction>
 #include <QActionGroup>
 #include <QKeyEvent>

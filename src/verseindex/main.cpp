@@ -2,11 +2,11 @@
 #include "verseindex/VRDMAIN.h"
 #include "verseindex/program.h"
 
-#include "common/benchhook.h"
-#include "common/keyboard.h"
-#include "common/placeserver.h"
-#include "common/startup.h"
-#include "common/twips.h"
+#include "commonwidgets/benchhook.h"
+#include "commonwidgets/keyboard.h"
+#include "commonwidgets/placeserver.h"
+#include "commonwidgets/startup.h"
+#include "commonwidgets/twips.h"
 
 #include <QApplication>
 

@@ -4,7 +4,7 @@
 #include "verseindex/spread.h"
 
 #include "common/numbers.h"
-#include "common/uiservices.h"
+#include "commonwidgets/uiservices.h"
 
 namespace verseindex {
 

@@ -4,7 +4,7 @@
 #include "verseindex/program.h"
 #include "verseindex/spread.h"
 
-#include "common/twips.h"
+#include "commonwidgets/twips.h"
 
 #include <QAction>
 

@@ -1,13 +1,13 @@
 #include "verseindex/vrdromj.h"
 
-#include "common/bookpicture.h"
+#include "commonwidgets/bookpicture.h"
 #include "verseindex/program.h"
 
-#include "common/clicklabel.h"
-#include "common/fonts.h"
+#include "commonwidgets/clicklabel.h"
+#include "commonwidgets/fonts.h"
 #include "common/numbers.h"
-#include "common/twips.h"
-#include "common/uiservices.h"
+#include "commonwidgets/twips.h"
+#include "commonwidgets/uiservices.h"
 
 #include <QAction>
 #include <QMenuBar>

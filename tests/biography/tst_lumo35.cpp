@@ -11,7 +11,7 @@
 #include "settings/foldersetting.h"
 #include "common/blanks.h"
 #include "common/textfile.h"
-#include "common/twips.h"
+#include "commonwidgets/twips.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,14 +1,14 @@
 #include "common/cp932.h"
-#include "common/busycursor.h"
+#include "commonwidgets/busycursor.h"
 #include "support/fakeuiservices.h"
-#include "common/fonts.h"
-#include "common/manuallist.h"
-#include "common/menus.h"
-#include "common/qtuiservices.h"
-#include "common/singlewindow.h"
-#include "common/twips.h"
-#include "common/uniformrows.h"
-#include "common/verticallabel.h"
+#include "commonwidgets/fonts.h"
+#include "commonwidgets/manuallist.h"
+#include "commonwidgets/menus.h"
+#include "commonwidgets/qtuiservices.h"
+#include "commonwidgets/singlewindow.h"
+#include "commonwidgets/twips.h"
+#include "commonwidgets/uniformrows.h"
+#include "commonwidgets/verticallabel.h"
 
 #include <QApplication>
 #include <QFile>

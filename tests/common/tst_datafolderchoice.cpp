@@ -1,4 +1,4 @@
-#include "common/datafolderchoice.h"
+#include "commonwidgets/datafolderchoice.h"
 #include "common/usersettings.h"
 
 #include "support/fakeuiservices.h"

@@ -1,7 +1,7 @@
-#include "common/focusedtext.h"
-#include "common/keyboard.h"
-#include "common/rowchoice.h"
-#include "common/startup.h"
+#include "commonwidgets/focusedtext.h"
+#include "commonwidgets/keyboard.h"
+#include "commonwidgets/rowchoice.h"
+#include "commonwidgets/startup.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

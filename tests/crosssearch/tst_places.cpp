@@ -19,8 +19,8 @@
 #include "verseindex/about.h"
 #include "verseindex/program.h"
 
-#include "common/placeserver.h"
-#include "common/verticallabel.h"
+#include "commonwidgets/placeserver.h"
+#include "commonwidgets/verticallabel.h"
 
 #include "support/widgetdriver.h"
 #include "support/demofolder.h"

@@ -1,5 +1,5 @@
 #include "directions/pellor_main.h"
-#include "common/textbox.h"
+#include "commonwidgets/textbox.h"
 
 #include "glossary/panesplitter.h"
 
@@ -9,7 +9,7 @@
 #include "support/widgetdriver.h"
 #include "support/fixtures.h"
 #include "common/textfile.h"
-#include "common/twips.h"
+#include "commonwidgets/twips.h"
 
 #include <QAction>
 #include <QDir>

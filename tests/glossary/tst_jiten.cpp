@@ -7,7 +7,7 @@
 #include "support/windowdriver.h"
 #include "support/widgetdriver.h"
 #include "support/fixtures.h"
-#include "common/twips.h"
+#include "commonwidgets/twips.h"
 
 #include <QAction>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 #include "glossary/panesplitter.h"
 
-#include "common/twips.h"
+#include "commonwidgets/twips.h"
 
 #include <QListWidget>
 #include <QPlainTextEdit>

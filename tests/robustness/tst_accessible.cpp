@@ -4,8 +4,8 @@
 
 #include "scenes/scenes.h"
 
-#include "common/fonts.h"
-#include "common/verticallabel.h"
+#include "commonwidgets/fonts.h"
+#include "commonwidgets/verticallabel.h"
 #include "support/demofolder.h"
 #include "support/fakeuiservices.h"
 

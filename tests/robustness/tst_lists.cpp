@@ -15,7 +15,7 @@
 #include "glossary/glossaryhost.h"
 #include "settings/initial/FILEDIR.h"
 
-#include "common/keyboard.h"
+#include "commonwidgets/keyboard.h"
 #include "demodata/demodata.h"
 #include "support/fakeuiservices.h"
 #include "support/widgetdriver.h"

@@ -14,11 +14,11 @@
 #include "glossary/glossaryview.h"
 #include "glossary/jiten.h"
 
-#include "common/fonts.h"
-#include "common/verticallabel.h"
-#include "common/twips.h"
+#include "commonwidgets/fonts.h"
+#include "commonwidgets/verticallabel.h"
+#include "commonwidgets/twips.h"
 #include "common/usersettings.h"
-#include "common/zoom.h"
+#include "commonwidgets/zoom.h"
 #include "support/demofolder.h"
 #include "support/fakeuiservices.h"
 

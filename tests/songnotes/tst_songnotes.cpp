@@ -7,7 +7,7 @@
 #include "support/demofolder.h"
 #include "support/fakeuiservices.h"
 #include "support/fixtures.h"
-#include "common/textbox.h"
+#include "commonwidgets/textbox.h"
 
 #include <QAction>
 #include <QApplication>

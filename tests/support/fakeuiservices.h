@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/uiservices.h"
+#include "commonwidgets/uiservices.h"
 
 #include <QList>
 #include <QStringList>

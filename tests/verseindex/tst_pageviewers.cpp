@@ -5,7 +5,7 @@
 
 #include "support/demofolder.h"
 #include "support/fakeuiservices.h"
-#include "common/verticallabel.h"
+#include "commonwidgets/verticallabel.h"
 
 #include <QAction>
 #include <QApplication>

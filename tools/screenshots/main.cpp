@@ -8,11 +8,11 @@
 #include "songnotes/VRDPAGE.h"
 #include "songnotes/program.h"
 
-#include "common/fonts.h"
-#include "common/qtuiservices.h"
-#include "common/startup.h"
-#include "common/uiservices.h"
-#include "common/zoom.h"
+#include "commonwidgets/fonts.h"
+#include "commonwidgets/qtuiservices.h"
+#include "commonwidgets/startup.h"
+#include "commonwidgets/uiservices.h"
+#include "commonwidgets/zoom.h"
 
 #include <QApplication>
 #include <QFileDialog>

@@ -3,14 +3,14 @@
 #include "settings/editorsettings.h"
 #include "settings/folderlist.h"
 
-#include "common/colors.h"
-#include "common/menus.h"
-#include "common/fonts.h"
+#include "commonwidgets/colors.h"
+#include "commonwidgets/menus.h"
+#include "commonwidgets/fonts.h"
 #include "common/messages.h"
-#include "common/rowchoice.h"
-#include "common/twips.h"
-#include "common/zoom.h"
-#include "common/uiservices.h"
+#include "commonwidgets/rowchoice.h"
+#include "commonwidgets/twips.h"
+#include "commonwidgets/zoom.h"
+#include "commonwidgets/uiservices.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "common/commandstate.h"
+#include "commonwidgets/commandstate.h"
 
 #include <QAction>
 

@@ -1,4 +1,4 @@
-#include "common/colors.h"
+#include "commonwidgets/colors.h"
 
 #include <QWidget>
 

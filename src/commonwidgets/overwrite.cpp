@@ -1,7 +1,7 @@
-#include "common/overwrite.h"
+#include "commonwidgets/overwrite.h"
 
 #include "common/safefile.h"
-#include "common/uiservices.h"
+#include "commonwidgets/uiservices.h"
 
 #include <QFileInfo>
 

@@ -1,6 +1,6 @@
-#include "common/twips.h"
+#include "commonwidgets/twips.h"
 
-#include "common/zoom.h"
+#include "commonwidgets/zoom.h"
 
 #include <QGuiApplication>
 #include <QScreen>

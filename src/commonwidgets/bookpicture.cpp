@@ -1,6 +1,6 @@
-#include "common/bookpicture.h"
+#include "commonwidgets/bookpicture.h"
 
-#include "common/twips.h"
+#include "commonwidgets/twips.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,9 +1,9 @@
-#include "common/startup.h"
+#include "commonwidgets/startup.h"
 
 #include "common/ending.h"
-#include "common/fonts.h"
-#include "common/keyboard.h"
-#include "common/zoom.h"
+#include "commonwidgets/fonts.h"
+#include "commonwidgets/keyboard.h"
+#include "commonwidgets/zoom.h"
 
 #include <QApplication>
 #include <QLibraryInfo>

@@ -1,4 +1,4 @@
-#include "common/qtuiservices.h"
+#include "commonwidgets/qtuiservices.h"
 
 #include <QApplication>
 #include <QClipboard>

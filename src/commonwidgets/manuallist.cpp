@@ -1,10 +1,10 @@
-#include "common/manuallist.h"
+#include "commonwidgets/manuallist.h"
 #include "common/messages.h"
 
-#include "common/busycursor.h"
+#include "commonwidgets/busycursor.h"
 #include "common/textfile.h"
-#include "common/twips.h"
-#include "common/uiservices.h"
+#include "commonwidgets/twips.h"
+#include "commonwidgets/uiservices.h"
 
 #include <QListWidget>
 

@@ -1,4 +1,4 @@
-#include "common/busycursor.h"
+#include "commonwidgets/busycursor.h"
 
 #include <QCursor>
 #include <QGuiApplication>

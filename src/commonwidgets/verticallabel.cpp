@@ -1,6 +1,6 @@
-#include "common/verticallabel.h"
+#include "commonwidgets/verticallabel.h"
 
-#include "common/accessibility.h"
+#include "commonwidgets/accessibility.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,4 +1,4 @@
-#include "common/placeserver.h"
+#include "commonwidgets/placeserver.h"
 
 #include <QCryptographicHash>
 #include <QDataStream>

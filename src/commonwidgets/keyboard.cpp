@@ -1,4 +1,4 @@
-#include "common/keyboard.h"
+#include "commonwidgets/keyboard.h"
 
 #include <QApplication>
 #include <QDialog>

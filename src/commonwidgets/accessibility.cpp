@@ -1,8 +1,8 @@
-#include "common/accessibility.h"
+#include "commonwidgets/accessibility.h"
 
-#include "common/clicklabel.h"
-#include "common/titleplate.h"
-#include "common/verticallabel.h"
+#include "commonwidgets/clicklabel.h"
+#include "commonwidgets/titleplate.h"
+#include "commonwidgets/verticallabel.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,6 +1,6 @@
-#include "common/focusedtext.h"
+#include "commonwidgets/focusedtext.h"
 
-#include "common/keyboard.h"
+#include "commonwidgets/keyboard.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

@@ -1,6 +1,6 @@
-#include "common/clicklabel.h"
+#include "commonwidgets/clicklabel.h"
 
-#include "common/accessibility.h"
+#include "commonwidgets/accessibility.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,4 +1,4 @@
-#include "common/textbox.h"
+#include "commonwidgets/textbox.h"
 
 #include <QPlainTextEdit>
 #include <QTextCursor>

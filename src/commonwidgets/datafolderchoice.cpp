@@ -1,9 +1,9 @@
-#include "common/datafolderchoice.h"
+#include "commonwidgets/datafolderchoice.h"
 
 #include "common/datafolder.h"
 #include "common/messages.h"
 #include "common/safefile.h"
-#include "common/uiservices.h"
+#include "commonwidgets/uiservices.h"
 #include "common/usersettings.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "common/uniformrows.h"
+#include "commonwidgets/uniformrows.h"
 
 #include "common/cp932.h"
 

@@ -1,7 +1,7 @@
-#include "common/titleplate.h"
+#include "commonwidgets/titleplate.h"
 
-#include "common/accessibility.h"
-#include "common/fonts.h"
+#include "commonwidgets/accessibility.h"
+#include "commonwidgets/fonts.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "common/menus.h"
+#include "commonwidgets/menus.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,4 +1,4 @@
-#include "common/benchhook.h"
+#include "commonwidgets/benchhook.h"
 
 #include <QCoreApplication>
 #include <QTimer>

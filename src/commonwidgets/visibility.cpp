@@ -1,4 +1,4 @@
-#include "common/visibility.h"
+#include "commonwidgets/visibility.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
-#include "common/fonts.h"
+#include "commonwidgets/fonts.h"
 
-#include "common/zoom.h"
+#include "commonwidgets/zoom.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,7 +1,7 @@
-#include "common/zoom.h"
+#include "commonwidgets/zoom.h"
 
-#include "common/twips.h"
-#include "common/uiservices.h"
+#include "commonwidgets/twips.h"
+#include "commonwidgets/uiservices.h"
 #include "common/usersettings.h"
 
 #include <QApplication>

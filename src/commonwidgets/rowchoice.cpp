@@ -1,4 +1,4 @@
-#include "common/rowchoice.h"
+#include "commonwidgets/rowchoice.h"
 
 #include <QCoreApplication>
 #include <QEvent>
