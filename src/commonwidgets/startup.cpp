@@ -37,4 +37,16 @@ std::optional<int> prepareProgram(QApplication &app, const ProgramInfo &program)
     return std::nullopt;
 }
 
+ProgramStart::ProgramStart(int &argc, char *argv[], ProgramInfo info)
+    : m_info(std::move(info))
+{
+    if ((m_exit = answerCommandLine(argc, argv, m_info)))
+        return;
+    m_app = std::make_unique<QApplication>(argc, argv);
+    if ((m_exit = prepareProgram(*m_app, m_info)))
+        return;
+    if (handOverCommandLinePlace(m_info))
+        m_exit = 0; // the copy already open shows it
+}
+
 } // namespace common

@@ -1,31 +1,16 @@
-#include "verseindex/about.h"
 #include "verseindex/VRDMAIN.h"
+#include "verseindex/about.h"
 #include "verseindex/program.h"
-
-#include "commonwidgets/benchhook.h"
-#include "commonwidgets/keyboard.h"
-#include "commonwidgets/placeserver.h"
 #include "commonwidgets/startup.h"
 #include "commonwidgets/twips.h"
 
-#include <QApplication>
-
 int main(int argc, char *argv[])
 {
-    const common::ProgramInfo info = verseindex::about();
-    if (const auto answer = common::answerCommandLine(argc, argv, info))
-        return *answer;
-    QApplication app(argc, argv);
-    if (const auto exit = common::prepareProgram(app, info))
-        return *exit;
-    if (common::handOverCommandLinePlace(info))
-        return 0; // the copy already open shows it
+    common::ProgramStart start(argc, argv, verseindex::about());
+    if (start.done())
+        return start.exitCode();
     verseindex::Program program;
     verseindex::VRDMAIN window(program);
-    common::markMainWindow(&window);
     common::setMaximized(&window);
-    window.show();
-    common::servePlaces(info, &window);
-    common::quitAfterShowIfAsked(&window);
-    return app.exec();
+    return start.run(&window);
 }

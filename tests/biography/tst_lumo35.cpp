@@ -3,9 +3,7 @@
 #include "biography/booksearch.h"
 #include "glossary/panesplitter.h"
 
-#include "support/demofolder.h"
-#include "support/fakeuiservices.h"
-#include "support/windowdriver.h"
+#include "support/windowfixture.h"
 #include "support/widgetdriver.h"
 #include "glossary/jiten.h"
 #include "settings/foldersetting.h"
@@ -29,7 +27,7 @@
 
 using namespace biography;
 
-class tst_Lumo35 : public QObject, private testsupport::WindowDriver
+class tst_Lumo35 : public QObject, private testsupport::WindowFixture<biography::KORVANMAIN>
 {
     Q_OBJECT
 
@@ -54,33 +52,27 @@ private Q_SLOTS:
 
 private:
     void startWithExportFolder(const QString &folder);
-    QWidget *drivenWindow() const override { return m_window.get(); }
+    void closeOwnWindows() override { delete m_window->glossaryHost().window(); }
     void search(const QString &term);
     void click(QListWidget *list, int row);
     QString bookLine(int number) const;
 
-    std::unique_ptr<testsupport::DemoFolder> m_data;
-    std::unique_ptr<testsupport::FakeUiServices> m_ui;
-    std::unique_ptr<KORVANMAIN> m_window;
     QStringList m_book;
 };
 
 void tst_Lumo35::initTestCase()
 {
-    m_data = std::make_unique<testsupport::DemoFolder>(21);
-    QVERIFY2(m_data->isValid(), qPrintable(m_data->error()));
+    openDemoFolder(21);
 }
 
 void tst_Lumo35::cleanupTestCase()
 {
-    m_data.reset();
+    closeDemoFolder();
 }
 
 void tst_Lumo35::init()
 {
-    m_ui = std::make_unique<testsupport::FakeUiServices>();
-    m_window = std::make_unique<KORVANMAIN>();
-    m_window->show();
+    openWindow();
     m_book = common::readTextLines("brelin.lmo").value_or(QStringList());
 }
 
@@ -96,11 +88,7 @@ void tst_Lumo35::startWithExportFolder(const QString &folder)
 
 void tst_Lumo35::cleanup()
 {
-    delete m_window->glossaryHost().window();
-    m_window.reset();
-    m_ui.reset();
-    // Every window of the test went with it.
-    QVERIFY2(testsupport::windowsLeft().isEmpty(), qPrintable(testsupport::windowsLeft().join(u',')));
+    closeWindow();
 }
 
 void tst_Lumo35::search(const QString &term)

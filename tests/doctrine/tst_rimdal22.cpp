@@ -4,9 +4,7 @@
 #include "glossary/panesplitter.h"
 
 #include "common/blanks.h"
-#include "support/demofolder.h"
-#include "support/fakeuiservices.h"
-#include "support/windowdriver.h"
+#include "support/windowfixture.h"
 #include "support/widgetdriver.h"
 #include "common/textfile.h"
 
@@ -24,7 +22,7 @@
 
 using namespace doctrine;
 
-class tst_Rimdal22 : public QObject, private testsupport::WindowDriver
+class tst_Rimdal22 : public QObject, private testsupport::WindowFixture<KORVANMAIN>
 {
     Q_OBJECT
 
@@ -43,41 +41,31 @@ private Q_SLOTS:
     void manual();
 
 private:
-    QWidget *drivenWindow() const override { return m_window.get(); }
     void search(const QString &term);
     void click(QListWidget *list, int row);
 
-    std::unique_ptr<testsupport::DemoFolder> m_data;
-    std::unique_ptr<testsupport::FakeUiServices> m_ui;
-    std::unique_ptr<KORVANMAIN> m_window;
     QStringList m_book;
 };
 
 void tst_Rimdal22::initTestCase()
 {
-    m_data = std::make_unique<testsupport::DemoFolder>(23);
-    QVERIFY2(m_data->isValid(), qPrintable(m_data->error()));
+    openDemoFolder(23);
 }
 
 void tst_Rimdal22::cleanupTestCase()
 {
-    m_data.reset();
+    closeDemoFolder();
 }
 
 void tst_Rimdal22::init()
 {
-    m_ui = std::make_unique<testsupport::FakeUiServices>();
-    m_window = std::make_unique<KORVANMAIN>();
-    m_window->show();
+    openWindow();
     m_book = common::readTextLines("rimdal.lmo").value_or(QStringList());
 }
 
 void tst_Rimdal22::cleanup()
 {
-    m_window.reset();
-    m_ui.reset();
-    // Every window of the test went with it.
-    QVERIFY2(testsupport::windowsLeft().isEmpty(), qPrintable(testsupport::windowsLeft().join(u',')));
+    closeWindow();
 }
 
 void tst_Rimdal22::search(const QString &term)

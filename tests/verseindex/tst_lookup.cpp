@@ -1,8 +1,7 @@
 #include "verseindex/VRDGOU.h"
 #include "verseindex/program.h"
 
-#include "support/demofolder.h"
-#include "support/fakeuiservices.h"
+#include "support/windowfixture.h"
 #include "glossary/jiten.h"
 #include "common/recordfile.h"
 
@@ -18,7 +17,7 @@
 
 using namespace verseindex;
 
-class tst_Lookup : public QObject
+class tst_Lookup : public QObject, private testsupport::WindowFixture<VRDGOU>
 {
     Q_OBJECT
 
@@ -54,39 +53,34 @@ private:
     QLineEdit *box() const { return m_window->findChild<QLineEdit *>("Text3"); }
     QString field(const QString &file, int length, int serial, int offset, int width, bool cut) const;
 
-    std::unique_ptr<testsupport::DemoFolder> m_data;
-    testsupport::FakeUiServices *m_ui = nullptr;
-    Program *m_program = nullptr;
-    VRDGOU *m_window = nullptr;
+    std::unique_ptr<VRDGOU> makeWindow() override { return std::make_unique<VRDGOU>(*m_program, nullptr); }
+    void closeOwnWindows() override { delete m_program->glossary.window(); }
+    void afterWindowClosed() override { m_program.reset(); }
+
+    std::unique_ptr<Program> m_program;
 };
 
 void tst_Lookup::initTestCase()
 {
-    m_data = std::make_unique<testsupport::DemoFolder>(5);
-    QVERIFY2(m_data->isValid(), qPrintable(m_data->error()));
+    openDemoFolder(5);
 }
 
 void tst_Lookup::cleanupTestCase()
 {
-    m_data.reset();
+    closeDemoFolder();
 }
 
 void tst_Lookup::init()
 {
-    m_ui = new testsupport::FakeUiServices;
-    m_program = new Program;
+    m_program = std::make_unique<Program>();
     m_program->module.set_kanji_numerals();
     m_program->module.load_kaisetu("KAISETSU.VDX");
-    m_window = new VRDGOU(*m_program, nullptr);
-    m_window->show();
+    openWindow();
 }
 
 void tst_Lookup::cleanup()
 {
-    delete m_program->glossary.window();
-    delete m_window;
-    delete m_program;
-    delete m_ui;
+    closeWindow();
 }
 
 void tst_Lookup::type(const QString &text)

@@ -3,8 +3,7 @@
 #include "verseindex/program.h"
 #include "verseindex/vrdromj.h"
 
-#include "support/demofolder.h"
-#include "support/fakeuiservices.h"
+#include "support/windowfixture.h"
 #include "commonwidgets/verticallabel.h"
 
 #include <QAction>
@@ -21,7 +20,7 @@
 
 using namespace verseindex;
 
-class tst_PageViewers : public QObject
+class tst_PageViewers : public QObject, private testsupport::WindowFixture<VRDMAIN>
 {
     Q_OBJECT
 
@@ -46,32 +45,35 @@ private:
     template <class W>
     W *openViewer(const char *item);
 
-    std::unique_ptr<testsupport::DemoFolder> m_data;
-    testsupport::FakeUiServices *m_ui = nullptr;
-    Program *m_program = nullptr;
-    VRDMAIN *m_main = nullptr;
+    std::unique_ptr<VRDMAIN> makeWindow() override { return std::make_unique<VRDMAIN>(*m_program); }
+    void closeOwnWindows() override;
+    void afterWindowClosed() override { m_program.reset(); }
+
+    std::unique_ptr<Program> m_program;
 };
 
 void tst_PageViewers::initTestCase()
 {
-    m_data = std::make_unique<testsupport::DemoFolder>(3);
-    QVERIFY2(m_data->isValid(), qPrintable(m_data->error()));
+    openDemoFolder(3);
 }
 
 void tst_PageViewers::cleanupTestCase()
 {
-    m_data.reset();
+    closeDemoFolder();
 }
 
 void tst_PageViewers::init()
 {
-    m_ui = new testsupport::FakeUiServices;
-    m_program = new Program;
-    m_main = new VRDMAIN(*m_program);
-    m_main->show();
+    m_program = std::make_unique<Program>();
+    openWindow();
 }
 
 void tst_PageViewers::cleanup()
+{
+    closeWindow();
+}
+
+void tst_PageViewers::closeOwnWindows()
 {
     QList<QPointer<QWidget>> viewers;
     for (QWidget *w : QApplication::topLevelWidgets()) {
@@ -79,15 +81,12 @@ void tst_PageViewers::cleanup()
             viewers.append(w);
     }
     qDeleteAll(viewers);
-    delete m_main;
-    delete m_program;
-    delete m_ui;
 }
 
 template <class W>
 W *tst_PageViewers::openViewer(const char *item)
 {
-    m_main->item(item)->trigger();
+    m_window->item(item)->trigger();
     for (QWidget *w : QApplication::topLevelWidgets()) {
         if (auto *viewer = qobject_cast<W *>(w))
             return viewer;
@@ -97,18 +96,18 @@ W *tst_PageViewers::openViewer(const char *item)
 
 void tst_PageViewers::manualToggle()
 {
-    auto *list = m_main->findChild<QListWidget *>("List2");
-    auto *picture = m_main->findChild<QWidget *>("Picture1");
+    auto *list = m_window->findChild<QListWidget *>("List2");
+    auto *picture = m_window->findChild<QWidget *>("Picture1");
     QVERIFY(list->isHidden());
-    m_main->item("MANYUARU")->trigger();
-    QVERIFY(m_main->manualShown());
+    m_window->item("MANYUARU")->trigger();
+    QVERIFY(m_window->manualShown());
     QVERIFY(!list->isHidden());
     QVERIFY(picture->isHidden());
     QVERIFY(list->count() > 10);
     QCOMPARE(list->item(0)->text(), QStringLiteral("Veridan検索ソフト「Veridan索引」Ver. 6.2　操作説明書"));
     QCOMPARE(list->item(1)->text(), QString());
-    m_main->item("MANYUARU")->trigger();
-    QVERIFY(!m_main->manualShown());
+    m_window->item("MANYUARU")->trigger();
+    QVERIFY(!m_window->manualShown());
     QVERIFY(list->isHidden());
     QVERIFY(!picture->isHidden());
     QVERIFY(m_ui->messages.isEmpty());
@@ -117,29 +116,29 @@ void tst_PageViewers::manualToggle()
 void tst_PageViewers::manualMissing()
 {
     QVERIFY(QFile::rename("vrdbk62.TXT", "manual.bak"));
-    m_main->item("MANYUARU")->trigger();
+    m_window->item("MANYUARU")->trigger();
     QVERIFY(QFile::rename("manual.bak", "vrdbk62.TXT"));
     QCOMPARE(m_ui->messages.size(), 1);
     QCOMPARE(m_ui->messages[0].text, QStringLiteral("vrdbk62.TXTが見つかりません"));
     QCOMPARE(m_ui->messages[0].title, QStringLiteral("エラー"));
-    QVERIFY(!m_main->manualShown());
-    QVERIFY(m_main->findChild<QWidget *>("Picture1")->isHidden());
+    QVERIFY(!m_window->manualShown());
+    QVERIFY(m_window->findChild<QWidget *>("Picture1")->isHidden());
     // The next command tries again.
-    m_main->item("MANYUARU")->trigger();
-    QVERIFY(m_main->manualShown());
+    m_window->item("MANYUARU")->trigger();
+    QVERIFY(m_window->manualShown());
 }
 
 void tst_PageViewers::workingWindowHidesManual()
 {
-    m_main->item("MANYUARU")->trigger();
+    m_window->item("MANYUARU")->trigger();
     QVERIFY(openViewer<VRDPAGE>("VRDBK"));
-    QVERIFY(m_main->findChild<QListWidget *>("List2")->isHidden());
-    QVERIFY(m_main->findChild<QWidget *>("Picture1")->isHidden());
-    QVERIFY(m_main->manualShown());
-    m_main->item("MANYUARU")->trigger();
-    QVERIFY(!m_main->findChild<QWidget *>("Picture1")->isHidden());
-    m_main->item("MANYUARU")->trigger();
-    QVERIFY(!m_main->findChild<QListWidget *>("List2")->isHidden());
+    QVERIFY(m_window->findChild<QListWidget *>("List2")->isHidden());
+    QVERIFY(m_window->findChild<QWidget *>("Picture1")->isHidden());
+    QVERIFY(m_window->manualShown());
+    m_window->item("MANYUARU")->trigger();
+    QVERIFY(!m_window->findChild<QWidget *>("Picture1")->isHidden());
+    m_window->item("MANYUARU")->trigger();
+    QVERIFY(!m_window->findChild<QListWidget *>("List2")->isHidden());
 }
 
 void tst_PageViewers::windowItemsGreyWhileOpen_data()
@@ -152,7 +151,7 @@ void tst_PageViewers::windowItemsGreyWhileOpen_data()
 void tst_PageViewers::windowItemsGreyWhileOpen()
 {
     QFETCH(QString, item);
-    QAction *action = m_main->item(qPrintable(item));
+    QAction *action = m_window->item(qPrintable(item));
     QVERIFY(action->isEnabled());
     action->trigger();
     QVERIFY(!action->isEnabled());

@@ -2,9 +2,7 @@
 #include "verseindex/program.h"
 
 #include "settings/FILEDIR.h"
-#include "support/demofolder.h"
-#include "support/fakeuiservices.h"
-#include "support/windowdriver.h"
+#include "support/windowfixture.h"
 #include "support/widgetdriver.h"
 #include "glossary/jiten.h"
 
@@ -23,7 +21,7 @@
 
 using namespace verseindex;
 
-class tst_TermSearchWindow : public QObject, private testsupport::WindowDriver
+class tst_TermSearchWindow : public QObject, private testsupport::WindowFixture<VRDYOG>
 {
     Q_OBJECT
 
@@ -53,52 +51,53 @@ private Q_SLOTS:
     void englishSearchRedrawsTheList();
 
 private:
-    QWidget *drivenWindow() const override { return m_window; }
+    std::unique_ptr<VRDYOG> makeWindow() override { return std::make_unique<VRDYOG>(*m_program, nullptr); }
+    void closeOwnWindows() override;
+    void afterWindowClosed() override;
     void search(const QString &term);
     void range(const QStringList &answers);
     QString label1() const { return child<QLabel>("Label1")->text(); }
 
-    std::unique_ptr<testsupport::DemoFolder> m_data;
-    std::unique_ptr<testsupport::FakeUiServices> m_ui;
     std::unique_ptr<Program> m_program;
-    VRDYOG *m_window = nullptr;
 };
 
 void tst_TermSearchWindow::initTestCase()
 {
-    m_data = std::make_unique<testsupport::DemoFolder>(13);
-    QVERIFY2(m_data->isValid(), qPrintable(m_data->error()));
+    openDemoFolder(13);
 }
 
 void tst_TermSearchWindow::cleanupTestCase()
 {
-    m_data.reset();
+    closeDemoFolder();
 }
 
 void tst_TermSearchWindow::init()
 {
-    m_ui = std::make_unique<testsupport::FakeUiServices>();
     m_program = std::make_unique<Program>();
     m_program->module.set_kanji_numerals();
     m_program->module.load_kaisetu("KAISETSU.VDX");
     m_program->module.set_verse_serial();
-    m_window = new VRDYOG(*m_program, nullptr);
-    m_window->show();
+    openWindow();
 }
 
 void tst_TermSearchWindow::cleanup()
+{
+    closeWindow();
+}
+
+void tst_TermSearchWindow::closeOwnWindows()
 {
     delete m_program->glossary.window();
     for (QWidget *w : QApplication::topLevelWidgets()) {
         if (qobject_cast<settings::FILEDIR *>(w))
             w->deleteLater();
     }
-    delete m_window;
+}
+
+void tst_TermSearchWindow::afterWindowClosed()
+{
     QApplication::processEvents();
     m_program.reset();
-    m_ui.reset();
-    // Every window of the test went with it.
-    QVERIFY2(testsupport::windowsLeft().isEmpty(), qPrintable(testsupport::windowsLeft().join(u',')));
 }
 
 void tst_TermSearchWindow::search(const QString &term)
@@ -377,11 +376,11 @@ void tst_TermSearchWindow::oneFolderWindowForTheProgram()
     QCOMPARE(folderWindows(), 1);
     // The term search closes: the folder window stays, with what was typed.
     m_program->folderWindow->findChild<QLineEdit *>("Text1")->setText(QStringLiteral("/typed/not/saved"));
-    delete m_window;
+    m_window.reset();
     QCOMPARE(folderWindows(), 1);
     QCOMPARE(m_program->folderWindow->findChild<QLineEdit *>("Text1")->text(), QStringLiteral("/typed/not/saved"));
     // ...and opened again: still the one folder window.
-    m_window = new VRDYOG(*m_program, nullptr);
+    m_window = makeWindow();
     m_window->show();
     trigger("Y_DIR");
     QCOMPARE(folderWindows(), 1);
