@@ -62,7 +62,7 @@ private:
 
 void tst_Lumo35::initTestCase()
 {
-    openDemoFolder(21);
+    openDemoFolder();
 }
 
 void tst_Lumo35::cleanupTestCase()

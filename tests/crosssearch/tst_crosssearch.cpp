@@ -118,7 +118,7 @@ void tst_CrossSearch::initTestCase()
 {
     // Reading only, as the program and suite-search read.
     common::RecordFile::setCreateMissingFiles(false);
-    m_data = std::make_unique<testsupport::DemoFolder>(31);
+    m_data = std::make_unique<testsupport::DemoFolder>();
     QVERIFY2(m_data->isValid(), qPrintable(m_data->error()));
     // The books' text files as their programs make them at start-up.
     for (const biography::GeneratedText &files :

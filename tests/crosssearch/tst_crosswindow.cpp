@@ -52,7 +52,7 @@ private:
 void tst_CrossWindow::initTestCase()
 {
     common::RecordFile::setCreateMissingFiles(false);
-    m_data = std::make_unique<testsupport::DemoFolder>(31);
+    m_data = std::make_unique<testsupport::DemoFolder>();
     QVERIFY2(m_data->isValid(), qPrintable(m_data->error()));
 }
 

@@ -49,7 +49,7 @@ private:
 
 void tst_Rimdal22::initTestCase()
 {
-    openDemoFolder(23);
+    openDemoFolder();
 }
 
 void tst_Rimdal22::cleanupTestCase()

@@ -48,7 +48,7 @@ private:
 
 void tst_Songnotes::initTestCase()
 {
-    m_data = std::make_unique<testsupport::DemoFolder>(29);
+    m_data = std::make_unique<testsupport::DemoFolder>();
     QVERIFY2(m_data->isValid(), qPrintable(m_data->error()));
     m_ui = std::make_unique<testsupport::FakeUiServices>();
 }

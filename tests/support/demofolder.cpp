@@ -6,10 +6,16 @@
 
 namespace testsupport {
 
-DemoFolder::DemoFolder(quint64 seed)
+namespace {
+
+constexpr quint64 kDemoSeed = 1;
+
+} // namespace
+
+DemoFolder::DemoFolder()
     : m_oldDir(QDir::currentPath())
 {
-    m_valid = m_dir.isValid() && demodata::generate({m_dir.path(), 1, seed}, &m_error)
+    m_valid = m_dir.isValid() && demodata::generate({m_dir.path(), 1, kDemoSeed}, &m_error)
         && QDir::setCurrent(m_dir.path());
 }
 

@@ -6,11 +6,12 @@
 namespace testsupport {
 
 // A demo data folder made for a test and made the current folder for as long
-// as the object lives.
+// as the object lives. Every test has the same demo data (one seed), and a
+// test computes what it expects from it rather than pinning its counts.
 class DemoFolder
 {
 public:
-    explicit DemoFolder(quint64 seed = 1);
+    DemoFolder();
     ~DemoFolder();
     DemoFolder(const DemoFolder &) = delete;
     DemoFolder &operator=(const DemoFolder &) = delete;

@@ -22,9 +22,9 @@ template <class Window>
 class WindowFixture : protected WindowDriver
 {
 protected:
-    void openDemoFolder(quint64 seed)
+    void openDemoFolder()
     {
-        m_data = std::make_unique<DemoFolder>(seed);
+        m_data = std::make_unique<DemoFolder>();
         QVERIFY2(m_data->isValid(), qPrintable(m_data->error()));
     }
     void closeDemoFolder() { m_data.reset(); }

@@ -69,7 +69,7 @@ tst_SuiteSearch::Result tst_SuiteSearch::run(const QStringList &args)
 
 void tst_SuiteSearch::initTestCase()
 {
-    m_data = std::make_unique<testsupport::DemoFolder>(31);
+    m_data = std::make_unique<testsupport::DemoFolder>();
     QVERIFY2(m_data->isValid(), qPrintable(m_data->error()));
 }
 

@@ -35,7 +35,7 @@ private:
 
 void tst_KanaIndex::initTestCase()
 {
-    m_data = std::make_unique<testsupport::DemoFolder>(9);
+    m_data = std::make_unique<testsupport::DemoFolder>();
     QVERIFY2(m_data->isValid(), qPrintable(m_data->error()));
 }
 

@@ -62,7 +62,7 @@ private:
 
 void tst_Lookup::initTestCase()
 {
-    openDemoFolder(5);
+    openDemoFolder();
 }
 
 void tst_Lookup::cleanupTestCase()

@@ -54,7 +54,7 @@ private:
 
 void tst_PageViewers::initTestCase()
 {
-    openDemoFolder(3);
+    openDemoFolder();
 }
 
 void tst_PageViewers::cleanupTestCase()

@@ -50,7 +50,7 @@ private:
 
 void tst_Spread::initTestCase()
 {
-    m_data = std::make_unique<testsupport::DemoFolder>(7);
+    m_data = std::make_unique<testsupport::DemoFolder>();
     QVERIFY2(m_data->isValid(), qPrintable(m_data->error()));
     m_module.set_verse_serial();
     m_module.set_kanji_numerals();

@@ -47,7 +47,7 @@ private:
 
 void tst_TermSearch::initTestCase()
 {
-    m_data = std::make_unique<testsupport::DemoFolder>(11);
+    m_data = std::make_unique<testsupport::DemoFolder>();
     QVERIFY2(m_data->isValid(), qPrintable(m_data->error()));
     m_module.set_verse_serial();
     m_module.set_kanji_numerals();

@@ -63,7 +63,7 @@ private:
 
 void tst_TermSearchWindow::initTestCase()
 {
-    openDemoFolder(13);
+    openDemoFolder();
 }
 
 void tst_TermSearchWindow::cleanupTestCase()
