@@ -17,7 +17,7 @@
 #include "verseindex/program.h"
 #include "verseindex/vrdromj.h"
 
-#include "demodata/demodata.h"
+#include "support/demofolder.h"
 #include "support/fakeuiservices.h"
 #include "support/fixtures.h"
 #include "support/widgetdriver.h"
@@ -198,7 +198,7 @@ private:
 void tst_Damaged::initTestCase()
 {
     QString error;
-    QVERIFY2(demodata::generate({m_pristine.path(), 1, 41}, &error), qPrintable(error));
+    QVERIFY2(testsupport::makeDemoData(m_pristine.path(), &error), qPrintable(error));
 }
 
 void tst_Damaged::programs_data()

@@ -10,7 +10,7 @@
 #include "verseindex/VRDYOG.h"
 #include "verseindex/program.h"
 
-#include "demodata/demodata.h"
+#include "support/demofolder.h"
 #include "support/fakeuiservices.h"
 #include "glossary/jiten.h"
 
@@ -58,7 +58,7 @@ private:
 void tst_GlossaryHosts::initTestCase()
 {
     QString error;
-    QVERIFY2(demodata::generate({m_data.path(), 1, 9}, &error), qPrintable(error));
+    QVERIFY2(testsupport::makeDemoData(m_data.path(), &error), qPrintable(error));
     m_oldDir = QDir::currentPath();
     QDir::setCurrent(m_data.path());
 }

@@ -16,7 +16,7 @@
 #include "settings/initial/FILEDIR.h"
 
 #include "commonwidgets/keyboard.h"
-#include "demodata/demodata.h"
+#include "support/demofolder.h"
 #include "support/fakeuiservices.h"
 #include "support/widgetdriver.h"
 
@@ -108,7 +108,7 @@ private:
 void tst_Lists::initTestCase()
 {
     QString error;
-    QVERIFY2(demodata::generate({m_data.path(), 1, 5}, &error), qPrintable(error));
+    QVERIFY2(testsupport::makeDemoData(m_data.path(), &error), qPrintable(error));
     QVERIFY(QDir().mkpath(out()));
     m_oldDir = QDir::currentPath();
     QDir::setCurrent(m_data.path());

@@ -13,7 +13,7 @@
 #include "glossary/glossaryhost.h"
 
 #include "common/cp932.h"
-#include "demodata/demodata.h"
+#include "support/demofolder.h"
 #include "support/fakeuiservices.h"
 #include "support/fixtures.h"
 #include "common/recordfile.h"
@@ -71,7 +71,7 @@ private:
 void tst_Typed::initTestCase()
 {
     QString error;
-    QVERIFY2(demodata::generate({m_data.path(), 1, 3}, &error), qPrintable(error));
+    QVERIFY2(testsupport::makeDemoData(m_data.path(), &error), qPrintable(error));
     m_oldDir = QDir::currentPath();
     QDir::setCurrent(m_data.path());
     const QByteArray held = common::cp932::encode(kHeld);

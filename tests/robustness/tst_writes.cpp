@@ -18,7 +18,7 @@
 
 #include "common/cp932.h"
 #include "common/datafolder.h"
-#include "demodata/demodata.h"
+#include "support/demofolder.h"
 #include "support/fakeuiservices.h"
 #include "support/widgetdriver.h"
 
@@ -116,7 +116,7 @@ private:
 void tst_Writes::initTestCase()
 {
     QString error;
-    QVERIFY2(demodata::generate({m_pristine.path(), 1, 7}, &error), qPrintable(error));
+    QVERIFY2(testsupport::makeDemoData(m_pristine.path(), &error), qPrintable(error));
 }
 
 void tst_Writes::init()

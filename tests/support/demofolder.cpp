@@ -12,10 +12,15 @@ constexpr quint64 kDemoSeed = 1;
 
 } // namespace
 
+bool makeDemoData(const QString &folder, QString *error)
+{
+    return demodata::generate({folder, 1, kDemoSeed}, error);
+}
+
 DemoFolder::DemoFolder()
     : m_oldDir(QDir::currentPath())
 {
-    m_valid = m_dir.isValid() && demodata::generate({m_dir.path(), 1, kDemoSeed}, &m_error)
+    m_valid = m_dir.isValid() && makeDemoData(m_dir.path(), &m_error)
         && QDir::setCurrent(m_dir.path());
 }
 

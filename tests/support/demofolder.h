@@ -5,6 +5,9 @@
 
 namespace testsupport {
 
+// Writes the tests' demo data (one seed for all) into `folder`.
+bool makeDemoData(const QString &folder, QString *error);
+
 // A demo data folder made for a test and made the current folder for as long
 // as the object lives. Every test has the same demo data (one seed), and a
 // test computes what it expects from it rather than pinning its counts.
