@@ -82,6 +82,203 @@ struct Subject
     std::function<QString()> act;
 };
 
+Subject directionsHits(const QString &out, const QString &)
+{
+    Subject s;
+    auto *w = new directions::pellor_main;
+    s.owned.emplace_back(w);
+    w->show();
+    trigger(w, "START1");
+    testsupport::enterText(child<QLineEdit>(w, "Text3"), QStringLiteral("伺い"));
+    s.list = child<QAbstractItemView>(w, "List1");
+    s.shown = [w] { return boxText(w, "Text1"); };
+    s.act = [out, w] {
+        trigger(w, "kakidasi");
+        trigger(w, "delete1");
+        return takeFiles(out) + items(child<QAbstractItemView>(w, "List1"));
+    };
+    return s;
+}
+
+Subject registeredFiles(const QString &, const QString &)
+{
+    Subject s;
+    for (const char *file : {"甲.pld", "乙.pld", "丙.pld"}) {
+        QFile f(QString::fromUtf8(file));
+        f.open(QIODevice::WriteOnly);
+        f.write("first\r\nsecond\r\n\r\nbody " + QByteArray(file) + "\r\n\r\n/\r\n\r\n");
+    }
+    auto *w = new directions::pellor_main;
+    s.owned.emplace_back(w);
+    w->show();
+    trigger(w, "t_hyojii");
+    s.list = child<QAbstractItemView>(w, "File2");
+    s.shown = [w] { return child<QLabel>(w, "Label3")->text() + items(child<QAbstractItemView>(w, "List1")); };
+    return s;
+}
+
+Subject verseHits(const QString &, const QString &)
+{
+    Subject s;
+    auto *p = new verseindex::Program;
+    p->module.set_kanji_numerals();
+    p->module.load_kaisetu("KAISETSU.VDX");
+    p->module.set_verse_serial();
+    auto *w = new verseindex::VRDYOG(*p, nullptr);
+    s.owned.emplace_back(w);
+    w->show();
+    trigger(w, "K_ROMAJI");
+    testsupport::enterText(child<QLineEdit>(w, "Text1"), "kokoro");
+    s.list = child<QAbstractItemView>(w, "List1");
+    s.shown = [w] { return boxText(w, "Text2") + child<QLabel>(w, "Label3")->text(); };
+    s.act = [w] {
+        trigger(w, "HENSYU_SAKJYO");
+        return items(child<QAbstractItemView>(w, "List1"));
+    };
+    // The program outlives its window.
+    QObject::connect(w, &QObject::destroyed, [p] { delete p; });
+    return s;
+}
+
+Subject bookHits(const QString &out, const QString &, bool anecdotes)
+{
+    Subject s;
+    // The export folder as a reader's earlier choice left it.
+    settings::writeFolderSetting(QStringLiteral("LUMO.DIR"), out);
+    auto *w = new biography::KORVANMAIN;
+    s.owned.emplace_back(w);
+    w->show();
+    trigger(w, anecdotes ? "SERCH" : "brelinserch");
+    testsupport::enterText(child<QLineEdit>(w, "Text1"), anecdotes ? QStringLiteral("旅人") : QStringLiteral("旅"));
+    s.list = child<QAbstractItemView>(w, anecdotes ? "List1" : "List3");
+    s.shown = [w] { return boxText(w, "RichTextBox1"); };
+    if (anecdotes) {
+        s.act = [out, w] {
+            trigger(w, "KAKIDASI");
+            return takeFiles(out);
+        };
+    } else {
+        s.act = [w] {
+            child<QPushButton>(w, "Command1")->click();
+            return boxText(w, "RichTextBox1");
+        };
+    }
+    return s;
+}
+
+Subject doctrineHits(const QString &, const QString &)
+{
+    Subject s;
+    auto *w = new doctrine::KORVANMAIN;
+    s.owned.emplace_back(w);
+    w->show();
+    trigger(w, "brelinserch");
+    testsupport::enterText(child<QLineEdit>(w, "Text1"), QStringLiteral("感謝"));
+    s.list = child<QAbstractItemView>(w, "List3");
+    s.shown = [w] { return boxText(w, "RichTextBox1"); };
+    s.act = [w] {
+        child<QPushButton>(w, "Command1")->click();
+        return boxText(w, "RichTextBox1");
+    };
+    return s;
+}
+
+Subject glossaryEntries(const QString &, const QString &, bool related)
+{
+    Subject s;
+    auto *host = new glossary::GlossaryHost(glossary::JitenConfig());
+    auto *hostWindow = new QWidget;
+    s.owned.emplace_back(host);
+    s.owned.emplace_back(hostWindow);
+    host->glossaryTerm = QStringLiteral("光");
+    host->open(hostWindow, nullptr, QString());
+    glossary::jiten *w = host->window();
+    QObject::connect(host, &QObject::destroyed, w, [w] { delete w; });
+    auto *entries = child<QAbstractItemView>(w, "List1");
+    s.list = entries;
+    s.shown = [w] { return boxText(w, "Text1") + items(child<QAbstractItemView>(w, "List2")); };
+    if (related) {
+        // An entry with three related terms or more.
+        for (int row = 0; row < testsupport::rowCount(entries); ++row) {
+            testsupport::clickRow(entries, row);
+            auto *related = child<QAbstractItemView>(w, "List2");
+            if (testsupport::rowCount(related) >= 3 && !testsupport::rowText(related, 2).isEmpty())
+                break;
+        }
+        s.list = child<QAbstractItemView>(w, "List2");
+        s.shown = [w] { return items(child<QAbstractItemView>(w, "List1")) + boxText(w, "Text1"); };
+    }
+    return s;
+}
+
+Subject glossaryProgramEntries(const QString &, const QString &)
+{
+    Subject s;
+    auto *w = new glossaryapp::KORVANMAIN;
+    s.owned.emplace_back(w);
+    w->show();
+    trigger(w, "SERCH");
+    testsupport::enterText(child<QLineEdit>(w, "Text4"), QStringLiteral("光"));
+    s.list = child<QAbstractItemView>(w, "List1");
+    s.shown = [w] { return boxText(w, "Text1") + items(child<QAbstractItemView>(w, "List2")); };
+    return s;
+}
+
+Subject folders(const QString &, const QString &data)
+{
+    Subject s;
+    QDir(data).mkpath("folders/a");
+    QDir(data).mkpath("folders/b");
+    QDir(data).mkpath("folders/c");
+    settings::writeFolderSetting("IRO.vdx", QDir(data).filePath("folders"));
+    auto *w = new settings::FILEDIR(settings::FiledirVariant::verseIndex());
+    w->load();
+    s.owned.emplace_back(w);
+    w->show();
+    trigger(w, "SANSYO");
+    s.list = child<QAbstractItemView>(w, "SelectDir");
+    s.shown = [w] { return child<QLineEdit>(w, "Text1")->text(); };
+    return s;
+}
+
+Subject editorPrograms(const QString &, const QString &)
+{
+    Subject s;
+    auto *w = new settings::initial::FILEDIR(QDir::current().filePath("DIR.PEL"), nullptr);
+    s.owned.emplace_back(w);
+    w->show();
+    s.list = child<QAbstractItemView>(w, "File1");
+    s.shown = [w] { return child<QLabel>(w, "Label3")->text(); };
+    return s;
+}
+
+// The lists under test: the row a test clicks and how the list is made.
+struct ListCase
+{
+    const char *name;
+    int row;
+    std::function<Subject(const QString &out, const QString &data)> make;
+};
+
+const std::vector<ListCase> &listCases()
+{
+    using namespace std::placeholders;
+    static const std::vector<ListCase> cases = {
+        {"directions hits", 2, directionsHits},
+        {"registered files", 1, registeredFiles},
+        {"verse hits", 4, verseHits}, // three lines a verse: the second verse
+        {"anecdotes", 2, std::bind(bookHits, _1, _2, true)},
+        {"biography hits", 2, std::bind(bookHits, _1, _2, false)},
+        {"doctrine hits", 2, doctrineHits},
+        {"glossary entries", 2, std::bind(glossaryEntries, _1, _2, false)},
+        {"related terms", 2, std::bind(glossaryEntries, _1, _2, true)},
+        {"glossary program entries", 2, glossaryProgramEntries},
+        {"folders", 2, folders},
+        {"editor programs", 2, editorPrograms},
+    };
+    return cases;
+}
+
 } // namespace
 
 class tst_Lists : public QObject
@@ -125,151 +322,18 @@ void tst_Lists::cleanupTestCase()
 
 Subject tst_Lists::make(const QString &name)
 {
-    Subject s;
-    if (name == "directions hits") {
-        auto *w = new directions::pellor_main;
-        s.owned.emplace_back(w);
-        w->show();
-        trigger(w, "START1");
-        testsupport::enterText(child<QLineEdit>(w, "Text3"), QStringLiteral("伺い"));
-        s.list = child<QAbstractItemView>(w, "List1");
-        s.shown = [w] { return boxText(w, "Text1"); };
-        s.act = [this, w] {
-            trigger(w, "kakidasi");
-            trigger(w, "delete1");
-            return takeFiles(out()) + items(child<QAbstractItemView>(w, "List1"));
-        };
-    } else if (name == "registered files") {
-        for (const char *file : {"甲.pld", "乙.pld", "丙.pld"}) {
-            QFile f(QString::fromUtf8(file));
-            f.open(QIODevice::WriteOnly);
-            f.write("first\r\nsecond\r\n\r\nbody " + QByteArray(file) + "\r\n\r\n/\r\n\r\n");
-        }
-        auto *w = new directions::pellor_main;
-        s.owned.emplace_back(w);
-        w->show();
-        trigger(w, "t_hyojii");
-        s.list = child<QAbstractItemView>(w, "File2");
-        s.shown = [w] { return child<QLabel>(w, "Label3")->text() + items(child<QAbstractItemView>(w, "List1")); };
-    } else if (name == "verse hits") {
-        auto *p = new verseindex::Program;
-        p->module.set_kanji_numerals();
-        p->module.load_kaisetu("KAISETSU.VDX");
-        p->module.set_verse_serial();
-        auto *w = new verseindex::VRDYOG(*p, nullptr);
-        s.owned.emplace_back(w);
-        w->show();
-        trigger(w, "K_ROMAJI");
-        testsupport::enterText(child<QLineEdit>(w, "Text1"), "kokoro");
-        s.list = child<QAbstractItemView>(w, "List1");
-        s.shown = [w] { return boxText(w, "Text2") + child<QLabel>(w, "Label3")->text(); };
-        s.act = [w] {
-            trigger(w, "HENSYU_SAKJYO");
-            return items(child<QAbstractItemView>(w, "List1"));
-        };
-        // The program outlives its window.
-        QObject::connect(w, &QObject::destroyed, [p] { delete p; });
-    } else if (name == "anecdotes" || name == "biography hits") {
-        // The export folder as a reader's earlier choice left it.
-        settings::writeFolderSetting(QStringLiteral("LUMO.DIR"), out());
-        auto *w = new biography::KORVANMAIN;
-        s.owned.emplace_back(w);
-        w->show();
-        const bool anecdotes = name == "anecdotes";
-        trigger(w, anecdotes ? "SERCH" : "brelinserch");
-        testsupport::enterText(child<QLineEdit>(w, "Text1"), anecdotes ? QStringLiteral("旅人") : QStringLiteral("旅"));
-        s.list = child<QAbstractItemView>(w, anecdotes ? "List1" : "List3");
-        s.shown = [w] { return boxText(w, "RichTextBox1"); };
-        if (anecdotes) {
-            s.act = [this, w] {
-                trigger(w, "KAKIDASI");
-                return takeFiles(out());
-            };
-        } else {
-            s.act = [w] {
-                child<QPushButton>(w, "Command1")->click();
-                return boxText(w, "RichTextBox1");
-            };
-        }
-    } else if (name == "doctrine hits") {
-        auto *w = new doctrine::KORVANMAIN;
-        s.owned.emplace_back(w);
-        w->show();
-        trigger(w, "brelinserch");
-        testsupport::enterText(child<QLineEdit>(w, "Text1"), QStringLiteral("感謝"));
-        s.list = child<QAbstractItemView>(w, "List3");
-        s.shown = [w] { return boxText(w, "RichTextBox1"); };
-        s.act = [w] {
-            child<QPushButton>(w, "Command1")->click();
-            return boxText(w, "RichTextBox1");
-        };
-    } else if (name == "glossary entries" || name == "related terms") {
-        auto *host = new glossary::GlossaryHost(glossary::JitenConfig());
-        auto *hostWindow = new QWidget;
-        s.owned.emplace_back(host);
-        s.owned.emplace_back(hostWindow);
-        host->glossaryTerm = QStringLiteral("光");
-        host->open(hostWindow, nullptr, QString());
-        glossary::jiten *w = host->window();
-        QObject::connect(host, &QObject::destroyed, w, [w] { delete w; });
-        auto *entries = child<QAbstractItemView>(w, "List1");
-        s.list = entries;
-        s.shown = [w] { return boxText(w, "Text1") + items(child<QAbstractItemView>(w, "List2")); };
-        if (name == "related terms") {
-            // An entry with three related terms or more.
-            for (int row = 0; row < testsupport::rowCount(entries); ++row) {
-                testsupport::clickRow(entries, row);
-                auto *related = child<QAbstractItemView>(w, "List2");
-                if (testsupport::rowCount(related) >= 3 && !testsupport::rowText(related, 2).isEmpty())
-                    break;
-            }
-            s.list = child<QAbstractItemView>(w, "List2");
-            s.shown = [w] { return items(child<QAbstractItemView>(w, "List1")) + boxText(w, "Text1"); };
-        }
-    } else if (name == "glossary program entries") {
-        auto *w = new glossaryapp::KORVANMAIN;
-        s.owned.emplace_back(w);
-        w->show();
-        trigger(w, "SERCH");
-        testsupport::enterText(child<QLineEdit>(w, "Text4"), QStringLiteral("光"));
-        s.list = child<QAbstractItemView>(w, "List1");
-        s.shown = [w] { return boxText(w, "Text1") + items(child<QAbstractItemView>(w, "List2")); };
-    } else if (name == "folders") {
-        QDir(m_data.path()).mkpath("folders/a");
-        QDir(m_data.path()).mkpath("folders/b");
-        QDir(m_data.path()).mkpath("folders/c");
-        settings::writeFolderSetting("IRO.vdx", m_data.filePath("folders"));
-        auto *w = new settings::FILEDIR(settings::FiledirVariant::verseIndex());
-        w->load();
-        s.owned.emplace_back(w);
-        w->show();
-        trigger(w, "SANSYO");
-        s.list = child<QAbstractItemView>(w, "SelectDir");
-        s.shown = [w] { return child<QLineEdit>(w, "Text1")->text(); };
-    } else if (name == "editor programs") {
-        auto *w = new settings::initial::FILEDIR(QDir::current().filePath("DIR.PEL"), nullptr);
-        s.owned.emplace_back(w);
-        w->show();
-        s.list = child<QAbstractItemView>(w, "File1");
-        s.shown = [w] { return child<QLabel>(w, "Label3")->text(); };
+    for (const ListCase &c : listCases()) {
+        if (name == QLatin1String(c.name))
+            return c.make(out(), m_data.path());
     }
-    return s;
+    return {};
 }
 
 void tst_Lists::keyboardAsMouse_data()
 {
     QTest::addColumn<int>("row");
-    QTest::newRow("directions hits") << 2;
-    QTest::newRow("registered files") << 1;
-    QTest::newRow("verse hits") << 4; // three lines a verse: the second verse
-    QTest::newRow("anecdotes") << 2;
-    QTest::newRow("biography hits") << 2;
-    QTest::newRow("doctrine hits") << 2;
-    QTest::newRow("glossary entries") << 2;
-    QTest::newRow("related terms") << 2;
-    QTest::newRow("glossary program entries") << 2;
-    QTest::newRow("folders") << 2;
-    QTest::newRow("editor programs") << 2;
+    for (const ListCase &c : listCases())
+        QTest::newRow(c.name) << c.row;
 }
 
 void tst_Lists::keyboardAsMouse()
