@@ -178,6 +178,152 @@ void closeTopLevels(QWidget *owner)
     qDeleteAll(windows);
 }
 
+// What a reader does in wvrdbk62, every command that reads a file.
+void walkVerseIndex(const QString &folder)
+{
+    verseindex::Program p;
+    verseindex::VRDMAIN main(p);
+    trigger(&main, "MANYUARU");
+    trigger(&main, "VRDBK");
+    if (auto *page = topLevel<verseindex::VRDPAGE>()) {
+        page->nextSpread();
+        page->showCommentary(1);
+        page->askPage();
+    }
+    trigger(&main, "RVRDBK");
+    trigger(&main, "NANGOU");
+    if (auto *lookup = topLevel<verseindex::VRDGOU>()) {
+        enter(child<QLineEdit>(lookup, "Text3"), "1-1");
+        lookup->nextVerse();
+        trigger(lookup, "H_ROMAJI");
+        lookup->copyVerse();
+    }
+    trigger(&main, "KAMISHIMO");
+    if (auto *kana = topLevel<verseindex::VRDKAMI>()) {
+        kana->choose(verseindex::Half::Upper, 1703);
+        kana->choose(verseindex::Half::Lower, 1661);
+    }
+    trigger(&main, "YOGO");
+    if (auto *search = topLevel<verseindex::VRDYOG>()) {
+        trigger(search, "K_GEN");
+        enter(child<QLineEdit>(search, "Text1"), QStringLiteral("こ"));
+        search->selectHit(0);
+        p.module.export_folder = folder;
+        search->kekka_kakidasi();
+        search->kekka_clip();
+    }
+    closeTopLevels(&main);
+}
+
+// What a reader does in tavlen1_2, every command that reads a file.
+void walkSongNotes(const QString &)
+{
+    songnotes::Program p;
+    songnotes::VRDMAIN main(p);
+    if (main.isStarted()) {
+        songnotes::VRDPAGE viewer(p);
+        for (int i = 0; i < 15; ++i)
+            viewer.next();
+        trigger(&main, "MANYUARU");
+    }
+}
+
+// What a reader does in pellor4_2, every command that reads a file.
+void walkDirections(const QString &)
+{
+    directions::pellor_main w;
+    trigger(&w, "START1");
+    enter(child<QLineEdit>(&w, "Text3"), QStringLiteral("伺い"));
+    if (w.history().count() > 0) {
+        testsupport::clickRow(child<QAbstractItemView>(&w, "List1"), 0);
+        child<QPushButton>(&w, "Command1")->click();
+        enter(child<QLineEdit>(&w, "Text3"), QStringLiteral("普請"));
+        trigger(&w, "touroku");
+        trigger(&w, "kakidasi");
+        trigger(&w, "kakidasi_w");
+        trigger(&w, "ITIRAN");
+    }
+    trigger(&w, "SETUMEI");
+    trigger(&w, "t_hyojii");
+    closeTopLevels(&w);
+}
+
+// What a reader does in Lumo35, every command that reads a file.
+void walkBiography(const QString &)
+{
+    biography::KORVANMAIN w;
+    if (w.isStarted()) {
+        trigger(&w, "brelinserch");
+        enter(child<QLineEdit>(&w, "Text1"), QStringLiteral("旅"));
+        if (auto *list = child<QListWidget>(&w, "List3"); list->count() > 0)
+            Q_EMIT list->clicked(list->model()->index(0, 0));
+        trigger(&w, "SERCH");
+        enter(child<QLineEdit>(&w, "Text1"), QStringLiteral("旅"));
+        trigger(&w, "KAKIDASI");
+        trigger(&w, "BRELINITIRAN");
+        trigger(&w, "itiran");
+        trigger(&w, "MANYUAL");
+    }
+}
+
+// What a reader does in rimdal22, every command that reads a file.
+void walkDoctrine(const QString &)
+{
+    doctrine::KORVANMAIN w;
+    if (w.isStarted()) {
+        trigger(&w, "brelinserch");
+        enter(child<QLineEdit>(&w, "Text1"), QStringLiteral("教"));
+        trigger(&w, "ichirann2");
+        if (auto *list = child<QListWidget>(&w, "List3"); list->count() > 0)
+            Q_EMIT list->clicked(list->model()->index(0, 0));
+        trigger(&w, "BRELINITIRAN");
+    }
+}
+
+// What a reader does in wendik30, every command that reads a file.
+void walkGlossaryProgram(const QString &)
+{
+    glossaryapp::KORVANMAIN w;
+    if (w.isStarted()) {
+        trigger(&w, "SERCH");
+        enter(child<QLineEdit>(&w, "Text4"), QStringLiteral("光"));
+        trigger(&w, "honbun1");
+        enter(child<QLineEdit>(&w, "Text3"), QStringLiteral("光"));
+        for (const char *item : {"yogoichiran", "yogoichiran2", "jinmei", "jinmei2", "kyokai", "kousya", "chimei"})
+            trigger(&w, item);
+        trigger(&w, "MANYUAL");
+    }
+}
+
+// What a reader does in jiten, every command that reads a file.
+void walkGlossaryWindow(const QString &)
+{
+    glossary::GlossaryHost host{glossary::JitenConfig()};
+    QWidget hostWindow;
+    host.glossaryTerm = QStringLiteral("光");
+    host.open(&hostWindow, nullptr, QString());
+    if (host.window()) {
+        trigger(host.window(), "yogo1");
+        trigger(host.window(), "jinmei");
+        delete host.window();
+    }
+}
+
+// The programs walked over a damaged folder (the folder holds its files).
+const QList<QPair<const char *, void (*)(const QString &folder)>> &walks()
+{
+    static const QList<QPair<const char *, void (*)(const QString &)>> list = {
+        {"wvrdbk62", walkVerseIndex},
+        {"tavlen1_2", walkSongNotes},
+        {"pellor4_2", walkDirections},
+        {"Lumo35", walkBiography},
+        {"rimdal22", walkDoctrine},
+        {"wendik30", walkGlossaryProgram},
+        {"jiten", walkGlossaryWindow},
+    };
+    return list;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Damage)
@@ -214,8 +360,8 @@ void tst_Damaged::programs_data()
         {"links out of the folder", Damage::LinksOut},
     };
     for (const auto &kind : kinds) {
-        for (const char *program : {"wvrdbk62", "tavlen1_2", "pellor4_2", "Lumo35", "rimdal22", "wendik30", "jiten"})
-            QTest::addRow("%s, %s", kind.first, program) << kind.second << QString::fromLatin1(program);
+        for (const auto &walk : walks())
+            QTest::addRow("%s, %s", kind.first, walk.first) << kind.second << QString::fromLatin1(walk.first);
     }
 }
 
@@ -236,109 +382,9 @@ void tst_Damaged::programs()
     testsupport::FakeUiServices ui;
     ui.answers = QStringList{"5", "1", "1", "1", "5"};
 
-    if (program == "wvrdbk62") {
-        verseindex::Program p;
-        verseindex::VRDMAIN main(p);
-        trigger(&main, "MANYUARU");
-        trigger(&main, "VRDBK");
-        if (auto *page = topLevel<verseindex::VRDPAGE>()) {
-            page->nextSpread();
-            page->showCommentary(1);
-            page->askPage();
-        }
-        trigger(&main, "RVRDBK");
-        trigger(&main, "NANGOU");
-        if (auto *lookup = topLevel<verseindex::VRDGOU>()) {
-            enter(child<QLineEdit>(lookup, "Text3"), "1-1");
-            lookup->nextVerse();
-            trigger(lookup, "H_ROMAJI");
-            lookup->copyVerse();
-        }
-        trigger(&main, "KAMISHIMO");
-        if (auto *kana = topLevel<verseindex::VRDKAMI>()) {
-            kana->choose(verseindex::Half::Upper, 1703);
-            kana->choose(verseindex::Half::Lower, 1661);
-        }
-        trigger(&main, "YOGO");
-        if (auto *search = topLevel<verseindex::VRDYOG>()) {
-            trigger(search, "K_GEN");
-            enter(child<QLineEdit>(search, "Text1"), QStringLiteral("こ"));
-            search->selectHit(0);
-            p.module.export_folder = dir.path();
-            search->kekka_kakidasi();
-            search->kekka_clip();
-        }
-        closeTopLevels(&main);
-    } else if (program == "tavlen1_2") {
-        songnotes::Program p;
-        songnotes::VRDMAIN main(p);
-        if (main.isStarted()) {
-            songnotes::VRDPAGE viewer(p);
-            for (int i = 0; i < 15; ++i)
-                viewer.next();
-            trigger(&main, "MANYUARU");
-        }
-    } else if (program == "pellor4_2") {
-        directions::pellor_main w;
-        trigger(&w, "START1");
-        enter(child<QLineEdit>(&w, "Text3"), QStringLiteral("伺い"));
-        if (w.history().count() > 0) {
-            testsupport::clickRow(child<QAbstractItemView>(&w, "List1"), 0);
-            child<QPushButton>(&w, "Command1")->click();
-            enter(child<QLineEdit>(&w, "Text3"), QStringLiteral("普請"));
-            trigger(&w, "touroku");
-            trigger(&w, "kakidasi");
-            trigger(&w, "kakidasi_w");
-            trigger(&w, "ITIRAN");
-        }
-        trigger(&w, "SETUMEI");
-        trigger(&w, "t_hyojii");
-        closeTopLevels(&w);
-    } else if (program == "Lumo35") {
-        biography::KORVANMAIN w;
-        if (w.isStarted()) {
-            trigger(&w, "brelinserch");
-            enter(child<QLineEdit>(&w, "Text1"), QStringLiteral("旅"));
-            if (auto *list = child<QListWidget>(&w, "List3"); list->count() > 0)
-                Q_EMIT list->clicked(list->model()->index(0, 0));
-            trigger(&w, "SERCH");
-            enter(child<QLineEdit>(&w, "Text1"), QStringLiteral("旅"));
-            trigger(&w, "KAKIDASI");
-            trigger(&w, "BRELINITIRAN");
-            trigger(&w, "itiran");
-            trigger(&w, "MANYUAL");
-        }
-    } else if (program == "rimdal22") {
-        doctrine::KORVANMAIN w;
-        if (w.isStarted()) {
-            trigger(&w, "brelinserch");
-            enter(child<QLineEdit>(&w, "Text1"), QStringLiteral("教"));
-            trigger(&w, "ichirann2");
-            if (auto *list = child<QListWidget>(&w, "List3"); list->count() > 0)
-                Q_EMIT list->clicked(list->model()->index(0, 0));
-            trigger(&w, "BRELINITIRAN");
-        }
-    } else if (program == "wendik30") {
-        glossaryapp::KORVANMAIN w;
-        if (w.isStarted()) {
-            trigger(&w, "SERCH");
-            enter(child<QLineEdit>(&w, "Text4"), QStringLiteral("光"));
-            trigger(&w, "honbun1");
-            enter(child<QLineEdit>(&w, "Text3"), QStringLiteral("光"));
-            for (const char *item : {"yogoichiran", "yogoichiran2", "jinmei", "jinmei2", "kyokai", "kousya", "chimei"})
-                trigger(&w, item);
-            trigger(&w, "MANYUAL");
-        }
-    } else if (program == "jiten") {
-        glossary::GlossaryHost host{glossary::JitenConfig()};
-        QWidget hostWindow;
-        host.glossaryTerm = QStringLiteral("光");
-        host.open(&hostWindow, nullptr, QString());
-        if (host.window()) {
-            trigger(host.window(), "yogo1");
-            trigger(host.window(), "jinmei");
-            delete host.window();
-        }
+    for (const auto &walk : walks()) {
+        if (program == QLatin1String(walk.first))
+            walk.second(dir.path());
     }
     QDir::setCurrent(old);
     // Nothing was written through a link.
