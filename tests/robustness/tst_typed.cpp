@@ -45,6 +45,95 @@ void patchRecord(const QString &path, int recordLength, int number, const QByteA
     QVERIFY(testsupport::writeBytes(path, bytes));
 }
 
+using Listed = std::function<int(QAbstractItemView *)>;
+
+// Each box a reader types a search into: the text typed and Enter, then
+// what its list shows.
+int typeInGlossaryWindow(const QString &text, const Listed &listed)
+{
+    glossary::GlossaryHost host{glossary::JitenConfig()};
+    QWidget hostWindow;
+    host.open(&hostWindow, nullptr, QString());
+    std::unique_ptr<glossary::jiten> w(host.window());
+    testsupport::enterText(child<QLineEdit>(w.get(), "Text3"), text);
+    return listed(child<QAbstractItemView>(w.get(), "List1"));
+}
+
+int typeInGlossaryProgram(const QString &text, const Listed &listed, bool fullText)
+{
+    glossaryapp::KORVANMAIN w;
+    trigger(&w, fullText ? "honbun1" : "SERCH");
+    testsupport::enterText(child<QLineEdit>(&w, fullText ? "Text3" : "Text4"), text);
+    return listed(child<QAbstractItemView>(&w, "List1"));
+}
+
+int typeInBiography(const QString &text, const Listed &listed, bool anecdotes)
+{
+    biography::KORVANMAIN w;
+    trigger(&w, anecdotes ? "SERCH" : "brelinserch");
+    testsupport::enterText(child<QLineEdit>(&w, "Text1"), text);
+    return listed(child<QAbstractItemView>(&w, anecdotes ? "List1" : "List3"));
+}
+
+int typeInDoctrine(const QString &text, const Listed &listed)
+{
+    doctrine::KORVANMAIN w;
+    trigger(&w, "brelinserch");
+    testsupport::enterText(child<QLineEdit>(&w, "Text1"), text);
+    return listed(child<QAbstractItemView>(&w, "List3"));
+}
+
+int typeInTermSearch(const QString &text, const Listed &listed)
+{
+    verseindex::Program p;
+    p.module.set_kanji_numerals();
+    p.module.set_verse_serial();
+    verseindex::VRDYOG w(p, nullptr);
+    trigger(&w, "K_KANJI");
+    testsupport::enterText(child<QLineEdit>(&w, "Text1"), text);
+    return listed(child<QAbstractItemView>(&w, "List1"));
+}
+
+int typeInDirections(const QString &text, const Listed &listed)
+{
+    directions::pellor_main w;
+    trigger(&w, "START1");
+    testsupport::enterText(child<QLineEdit>(&w, "Text3"), text);
+    return listed(child<QAbstractItemView>(&w, "List1"));
+}
+
+// The command line: the count it prints, or -1 when it refused the term.
+int typeOnCommandLine(const QString &text, const Listed &)
+{
+    QString out, err;
+    QTextStream o(&out), e(&err);
+    const int status = suitesearch::run({"--count", "directions", text}, o, e);
+    return status == 2 ? -1 : out.trimmed().toInt();
+}
+
+struct TypingBox
+{
+    const char *name;
+    std::function<int(const QString &text, const Listed &listed)> type;
+};
+
+const std::vector<TypingBox> &typingBoxes()
+{
+    using namespace std::placeholders;
+    static const std::vector<TypingBox> boxes = {
+        {"jiten", typeInGlossaryWindow},
+        {"wendik30 headword", std::bind(typeInGlossaryProgram, _1, _2, false)},
+        {"wendik30 full text", std::bind(typeInGlossaryProgram, _1, _2, true)},
+        {"Lumo35 biography", std::bind(typeInBiography, _1, _2, false)},
+        {"Lumo35 anecdotes", std::bind(typeInBiography, _1, _2, true)},
+        {"rimdal22", typeInDoctrine},
+        {"term search", typeInTermSearch},
+        {"directions", typeInDirections},
+        {"suite-search", typeOnCommandLine},
+    };
+    return boxes;
+}
+
 } // namespace
 
 class tst_Typed : public QObject
@@ -95,58 +184,14 @@ void tst_Typed::cleanupTestCase()
 int tst_Typed::typeInto(const QString &box, const QString &text)
 {
     testsupport::FakeUiServices ui;
-    const auto listed = [&ui](QAbstractItemView *list) {
+    // The rows listed, or -1 when nothing was listed and nothing said.
+    const Listed listed = [&ui](QAbstractItemView *list) {
         const int rows = testsupport::rowCount(list);
         return ui.messages.isEmpty() && rows == 0 ? -1 : rows;
     };
-    if (box == "jiten") {
-        glossary::GlossaryHost host{glossary::JitenConfig()};
-        QWidget hostWindow;
-        host.open(&hostWindow, nullptr, QString());
-        std::unique_ptr<glossary::jiten> w(host.window());
-        testsupport::enterText(child<QLineEdit>(w.get(), "Text3"), text);
-        return listed(child<QAbstractItemView>(w.get(), "List1"));
-    }
-    if (box == "wendik30 headword" || box == "wendik30 full text") {
-        glossaryapp::KORVANMAIN w;
-        const bool fullText = box.endsWith("full text");
-        trigger(&w, fullText ? "honbun1" : "SERCH");
-        testsupport::enterText(child<QLineEdit>(&w, fullText ? "Text3" : "Text4"), text);
-        return listed(child<QAbstractItemView>(&w, "List1"));
-    }
-    if (box == "Lumo35 biography" || box == "Lumo35 anecdotes") {
-        biography::KORVANMAIN w;
-        const bool anecdotes = box.endsWith("anecdotes");
-        trigger(&w, anecdotes ? "SERCH" : "brelinserch");
-        testsupport::enterText(child<QLineEdit>(&w, "Text1"), text);
-        return listed(child<QAbstractItemView>(&w, anecdotes ? "List1" : "List3"));
-    }
-    if (box == "rimdal22") {
-        doctrine::KORVANMAIN w;
-        trigger(&w, "brelinserch");
-        testsupport::enterText(child<QLineEdit>(&w, "Text1"), text);
-        return listed(child<QAbstractItemView>(&w, "List3"));
-    }
-    if (box == "term search") {
-        verseindex::Program p;
-        p.module.set_kanji_numerals();
-        p.module.set_verse_serial();
-        verseindex::VRDYOG w(p, nullptr);
-        trigger(&w, "K_KANJI");
-        testsupport::enterText(child<QLineEdit>(&w, "Text1"), text);
-        return listed(child<QAbstractItemView>(&w, "List1"));
-    }
-    if (box == "directions") {
-        directions::pellor_main w;
-        trigger(&w, "START1");
-        testsupport::enterText(child<QLineEdit>(&w, "Text3"), text);
-        return listed(child<QAbstractItemView>(&w, "List1"));
-    }
-    if (box == "suite-search") {
-        QString out, err;
-        QTextStream o(&out), e(&err);
-        const int status = suitesearch::run({"--count", "directions", text}, o, e);
-        return status == 2 ? -1 : out.trimmed().toInt();
+    for (const TypingBox &b : typingBoxes()) {
+        if (box == QLatin1String(b.name))
+            return b.type(text, listed);
     }
     return -2;
 }
@@ -155,12 +200,10 @@ void tst_Typed::jisForms_data()
 {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("typed");
-    const QStringList boxes = {"jiten", "wendik30 headword", "wendik30 full text", "Lumo35 biography",
-                               "Lumo35 anecdotes", "rimdal22", "term search", "directions", "suite-search"};
     const QStringList typed = {"甲〜乙", "乙−丙", "丙‖丁", "丁—戊", "戊¢己", "己£庚", "庚¬辛"};
-    for (const QString &box : boxes) {
+    for (const TypingBox &box : typingBoxes()) {
         for (const QString &t : typed)
-            QTest::addRow("%s, %s", qPrintable(box), qPrintable(t)) << box << t;
+            QTest::addRow("%s, %s", box.name, qPrintable(t)) << QString::fromLatin1(box.name) << t;
     }
 }
 
