@@ -82,8 +82,14 @@ void row(const QString &what, const QString &ours, const QString &other = QStrin
     QTextStream(stdout) << line << "\n";
 }
 
-QString ms(double v) { return QString::number(v, 'f', 1) + QStringLiteral(" ms"); }
-QString ratio(double a, double b) { return b > 0 ? QString::number(a / b, 'f', 2) : QStringLiteral("-"); }
+QString ms(double v)
+{
+    return QString::number(v, 'f', 1) + QStringLiteral(" ms");
+}
+QString ratio(double a, double b)
+{
+    return b > 0 ? QString::number(a / b, 'f', 2) : QStringLiteral("-");
+}
 
 // Bytes in use on the heap (freed memory that the process keeps does not count).
 long heapKilobytes()
@@ -132,7 +138,8 @@ int main(int argc, char *argv[])
         QElapsedTimer t;
         t.start();
         directions::searchCorpus(QString::fromLocal8Bit(argv[2]), QString::fromUtf8(argv[3]), hits);
-        QTextStream(stdout) << double(t.nsecsElapsed()) / 1e6 << ' ' << peakKilobytes() / 1024 << ' ' << hits.size() << '\n';
+        QTextStream(stdout) << double(t.nsecsElapsed()) / 1e6 << ' ' << peakKilobytes() / 1024 << ' ' << hits.size()
+                            << '\n';
         return 0;
     }
     if (argc > 3 && QString::fromLocal8Bit(argv[1]) == QLatin1String("--cross")) {
@@ -218,7 +225,8 @@ int main(int argc, char *argv[])
              << QStringLiteral("%1, %2 cores, median of several runs.")
                     .arg(QDateTime::currentDateTime().toString(Qt::ISODate))
                     .arg(QThread::idealThreadCount())
-             << QString() << QStringLiteral("| What | Ours | Reference | Ratio |") << QStringLiteral("|---|---|---|---|");
+             << QString() << QStringLiteral("| What | Ours | Reference | Ratio |")
+             << QStringLiteral("|---|---|---|---|");
 
     QFile corpusFile(QStringLiteral("pellor.pel"));
     corpusFile.open(QIODevice::ReadOnly);
@@ -231,7 +239,8 @@ int main(int argc, char *argv[])
     // 128 MB mostly measures the page faults of its allocation.
     const double pieces = timeMs(5, [&] {
         for (qsizetype at = 0; at < corpus.size(); at += 1 << 20)
-            (void)common::cp932::decode(QByteArrayView(corpus).sliced(at, std::min<qsizetype>(1 << 20, corpus.size() - at)));
+            (void)common::cp932::decode(
+                QByteArrayView(corpus).sliced(at, std::min<qsizetype>(1 << 20, corpus.size() - at)));
     });
     row(QStringLiteral("CP932 decoding of %1 MB in pieces of 1 MB").arg(mb, 0, 'f', 0),
         QString::number(mb / (pieces / 1000), 'f', 0) + QStringLiteral(" MB/s"));
@@ -242,20 +251,28 @@ int main(int argc, char *argv[])
         // Every search reads the file: in the process that searches, and as
         // a whole process from its start (suite-search --count).
         const double search = timeMs(5, [&] { directions::searchCorpus(QStringLiteral("pellor.pel"), term, hits); });
-        const double whole = processMs(5, searchTool, {QStringLiteral("--count"), QStringLiteral("directions"), term}, env,
-                                       data);
+        const double whole
+            = processMs(5, searchTool, {QStringLiteral("--count"), QStringLiteral("directions"), term}, env, data);
         const double other = rg.isEmpty() ? 0
-            : processMs(5, rg, {QStringLiteral("-c"), QStringLiteral("-E"), QStringLiteral("shift_jis"), term,
-                                QStringLiteral("pellor.pel")}, env, data);
+                                          : processMs(5, rg,
+                                                      {QStringLiteral("-c"), QStringLiteral("-E"),
+                                                       QStringLiteral("shift_jis"), term, QStringLiteral("pellor.pel")},
+                                                      env, data);
         const QString raw = QString::fromLatin1(common::cp932::encode(term).toHex());
         QString pattern;
         for (int i = 0; i < raw.size(); i += 2)
             pattern += QStringLiteral("\\x") + raw.mid(i, 2);
-        const double bytes = rg.isEmpty() ? 0
-            : processMs(5, rg, {QStringLiteral("-c"), QStringLiteral("-a"), QStringLiteral("--no-unicode"), pattern,
-                                QStringLiteral("pellor.pel")}, env, data);
-        const QString reference = rg.isEmpty() ? QStringLiteral("rg not installed") : QStringLiteral("rg -E shift_jis ") + ms(other);
-        row(QStringLiteral("directions, %1 (%2 hits), whole process (suite-search --count)").arg(label).arg(hits.size()),
+        const double bytes = rg.isEmpty()
+            ? 0
+            : processMs(5, rg,
+                        {QStringLiteral("-c"), QStringLiteral("-a"), QStringLiteral("--no-unicode"), pattern,
+                         QStringLiteral("pellor.pel")},
+                        env, data);
+        const QString reference
+            = rg.isEmpty() ? QStringLiteral("rg not installed") : QStringLiteral("rg -E shift_jis ") + ms(other);
+        row(QStringLiteral("directions, %1 (%2 hits), whole process (suite-search --count)")
+                .arg(label)
+                .arg(hits.size()),
             ms(whole), reference, ratio(whole, other));
         row(QStringLiteral("directions, %1, whole process against a raw byte search").arg(label), ms(whole),
             rg.isEmpty() ? QStringLiteral("-") : QStringLiteral("rg -a bytes ") + ms(bytes), ratio(whole, bytes));
@@ -282,8 +299,10 @@ int main(int argc, char *argv[])
         std::vector<directions::Entry> hits;
         const double ours = timeMs(5, [&] { directions::searchCorpusBytes(longRecord, QStringLiteral("ア"), hits); });
         const double other = rg.isEmpty() ? 0
-            : processMs(5, rg, {QStringLiteral("-c"), QStringLiteral("-E"), QStringLiteral("shift_jis"), QStringLiteral("ア"), path},
-                        env, folder.path());
+                                          : processMs(5, rg,
+                                                      {QStringLiteral("-c"), QStringLiteral("-E"),
+                                                       QStringLiteral("shift_jis"), QStringLiteral("ア"), path},
+                                                      env, folder.path());
         row(QStringLiteral("directions, one record of 1.2 MB of ャA, term ア (%1 hits)").arg(hits.size()), ms(ours),
             rg.isEmpty() ? QStringLiteral("rg not installed") : QStringLiteral("rg -E shift_jis ") + ms(other),
             ratio(ours, other));
@@ -325,13 +344,15 @@ int main(int argc, char *argv[])
 
     const auto glossaryRow = [&](const QString &label, bool fullText, const QString &term) {
         glossary::Results results;
-        const glossary::Scanner scanner(QStringLiteral("wendik.jtn"), glossary::kAllCategories, glossary::kProgramCapacity);
-        const double ours = timeMs(9, [&] {
-            fullText ? scanner.fullTextSearch(term, results) : scanner.termSearch(term, results);
-        });
+        const glossary::Scanner scanner(QStringLiteral("wendik.jtn"), glossary::kAllCategories,
+                                        glossary::kProgramCapacity);
+        const double ours
+            = timeMs(9, [&] { fullText ? scanner.fullTextSearch(term, results) : scanner.termSearch(term, results); });
         const double other = rg.isEmpty() ? 0
-            : processMs(9, rg, {QStringLiteral("-c"), QStringLiteral("-E"), QStringLiteral("shift_jis"), term,
-                                QStringLiteral("wendik.jtn")}, env, data);
+                                          : processMs(9, rg,
+                                                      {QStringLiteral("-c"), QStringLiteral("-E"),
+                                                       QStringLiteral("shift_jis"), term, QStringLiteral("wendik.jtn")},
+                                                      env, data);
         row(QStringLiteral("glossary %1 (%2 hits)").arg(label).arg(results.count()), ms(ours),
             rg.isEmpty() ? QStringLiteral("rg not installed") : QStringLiteral("rg ") + ms(other), ratio(ours, other));
     };
@@ -357,18 +378,20 @@ int main(int argc, char *argv[])
     }
     {
         std::vector<biography::LineHit> hits;
-        row(QStringLiteral("biography line search"),
-            ms(timeMs(9, [&] { biography::lineSearch(QStringLiteral("brelin.lmo"), QStringLiteral("旅立ち"), hits); })));
+        row(QStringLiteral("biography line search"), ms(timeMs(9, [&] {
+                biography::lineSearch(QStringLiteral("brelin.lmo"), QStringLiteral("旅立ち"), hits);
+            })));
     }
 
     QProcessEnvironment startEnv = env;
     startEnv.insert(QStringLiteral("SUITE_QUIT_AFTER_SHOW"), QStringLiteral("1"));
     startEnv.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    const double bare = processMs(7, QCoreApplication::applicationFilePath(), {QStringLiteral("--bare-window")}, startEnv, data);
-    const double bareText =
-        processMs(7, QCoreApplication::applicationFilePath(), {QStringLiteral("--bare-window-text")}, startEnv, data);
+    const double bare
+        = processMs(7, QCoreApplication::applicationFilePath(), {QStringLiteral("--bare-window")}, startEnv, data);
+    const double bareText
+        = processMs(7, QCoreApplication::applicationFilePath(), {QStringLiteral("--bare-window-text")}, startEnv, data);
     const QStringList programs = {"verseindex/wvrdbk62", "songnotes/tavlen1_2", "directions/pellor4_2",
-                                  "biography/Lumo35", "doctrine/rimdal22", "glossaryapp/wendik30"};
+                                  "biography/Lumo35",    "doctrine/rimdal22",   "glossaryapp/wendik30"};
     for (const QString &p : programs) {
         const double t = processMs(7, build + QStringLiteral("/src/") + p, {}, startEnv, data);
         row(QStringLiteral("start-up of %1 to its first window").arg(p.section('/', 1)), ms(t),
@@ -442,8 +465,8 @@ int main(int argc, char *argv[])
                     v.push_back(r[i].toDouble());
                 return median(v);
             };
-            const double tool = processMs(5, searchTool, {QStringLiteral("--count"), QStringLiteral("directions"), first},
-                                          env, data);
+            const double tool
+                = processMs(5, searchTool, {QStringLiteral("--count"), QStringLiteral("directions"), first}, env, data);
             row(QStringLiteral("window: first search to a shown list (%1 hits)").arg(runs[0][1]), ms(figure(0)),
                 QStringLiteral("suite-search --count ") + ms(tool), ratio(figure(0), tool));
             row(QStringLiteral("window: a later search to a shown list (%1 hits)").arg(runs[0][3]), ms(figure(2)));
@@ -479,28 +502,23 @@ int main(int argc, char *argv[])
         }
         QProcess p;
         p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(fuzzer, {QStringLiteral("-max_total_time=20"), QStringLiteral("-max_len=4096"),
-                         QStringLiteral("-print_final_stats=1"), dir.filePath(QStringLiteral("corpus")),
-                         dir.filePath(QStringLiteral("seeds"))});
+        p.start(fuzzer,
+                {QStringLiteral("-max_total_time=20"), QStringLiteral("-max_len=4096"),
+                 QStringLiteral("-print_final_stats=1"), dir.filePath(QStringLiteral("corpus")),
+                 dir.filePath(QStringLiteral("seeds"))});
         p.waitForFinished(120000);
         const QString out = QString::fromLocal8Bit(p.readAll());
         const qsizetype at = out.indexOf(QLatin1String("stat::average_exec_per_sec:"));
         const QString rate = at < 0 ? QStringLiteral("-") : out.mid(at + 27).section(u'\n', 0, 0).trimmed();
         row(QStringLiteral("fuzz_records, address and undefined-behaviour sanitizers, one core"),
-            rate + QStringLiteral(" inputs/s"), QStringLiteral("target 1000 inputs/s"),
-            ratio(rate.toDouble(), 1000));
+            rate + QStringLiteral(" inputs/s"), QStringLiteral("target 1000 inputs/s"), ratio(rate.toDouble(), 1000));
     }
 
-    g_report << QString() << QStringLiteral("## Where the figures stand") << QString()
-             << QStringLiteral("- Directions search: every search reads the file in pieces of 1 MB into buffers used again and again, read ahead on a second thread, and joins and searches each piece's records while they are still in the processor's cache; the hits keep copies of their own records, so a result set shows what it showed whatever later happens to the file, and nothing holds the whole corpus. Candidates are found by the term's first and last bytes, sixteen places at a time. Against ripgrep's transcoding search a whole process is now about 0.2 (it was 0.41 to 0.49; target 0.25: met). Against ripgrep's raw byte search, which maps the file and needs no joining, it is 2.4 to 3.9 times depending on the run (it was 6.3; target 2.5: met in some runs, not reliably). Of about 35 ms, some 4 ms are the process start (Qt's libraries), the reading (10 ms, the kernel's copy) runs beside the rest, and most of what is left is joining the corpus's million lines: a few nanoseconds a line, which wider vector code does not shorten (32-byte steps measured no faster than 16), nor did joining the two halves of each piece on two threads on this two-core machine. Searching the raw lines and joining only where a term could cross a line end would be the next step. Mapping the file is still not used: a corpus shortened in place by another program under a mapping ends the process with SIGBUS. A search of an unchanged file is no longer faster the second time (it was 0.06 of ripgrep with the whole prepared text kept; it is now what a first search is), the price of not keeping a second copy of the corpus.")
-             << QStringLiteral("- A record whose every candidate match falls off the characters (1.2 MB of \"ャA\", term \"ア\") is searched in a few milliseconds: the character walk resumes from the last boundary it found and starts again at each line, so a search is linear in the record's length (over 30 s before).")
-             << QStringLiteral("- The directions window: its hit list lays its rows out without measuring each (one line a row in one font; the widest row still sets how far the list scrolls sideways) and takes a set at once, so ▲/▼ between two sets of about 4,000 hits costs about what is on screen: under the 30 ms target, against 0.6 to 1.3 s before. A search shown in the window is now the engine's search plus a painted screen (it was 5 to 10 times the engine before: 0.4 to 0.8 s on the 64 MB corpus); the row compares the window's first search (the corpus read included) with the whole suite-search process. Its rows are now made when they are shown (a model over the set's hits; a row's text is decoded from its record when the view paints or a screen reader asks for it), and the widest row, which sets how far the list scrolls sideways, is told from the records' lengths in bytes without decoding them: showing a set or paging costs what is on screen, whatever the set's size.")
-             << QStringLiteral("- The search across all texts (横断検索, suite-search all) runs its thirteen sources side by side; the directions corpus is the long one, so the whole search costs the directions search and a little more (within the 1.5 target), and the first texts' hits are in long before the corpus is done. On the demo folder the whole search takes a few tens of milliseconds.")
-             << QStringLiteral("- Result sets keep copies of their own hits' records, decoded when shown: 101 sets of a frequent term, each from its own search, cost the row above and no copy of the corpus. What the sets keep is bounded together (1.5 GB); past that a new search ends with 検索エラーです and nothing else is lost.")
-             << QStringLiteral("- CP932 decoding runs near 1 GB/s in the pieces the programs decode; a single string of 128 MB is slower because its allocation is paged in.")
-             << QStringLiteral("- Larger corpora (read once before they are timed, so the rows measure the search and not the disk): a search grows in proportion to the corpus (1 GB: about 0.45 s, was 2.4 s; target 16 times the 64 MB figure: met) and its peak memory no longer does: the reading buffers and the process itself, about 21 MB for 256 MB and 1 GB alike (it was 1.12 and 1.08 of the corpus; target 1.1: met). The peak is now read from the process's own high-water mark; getrusage's maximum, used before, carries over from the process that started it.")
-             << QStringLiteral("- Start-up: before its first window shows, a program spends most of its own time making its controls and menus with the fonts named for them, and the verse index reads its 400 KB commentary file (2 to 3 ms); the two Japanese families are now named by their installed fonts, which saves a search of the font configuration at every new font (3 ms of processor time per start). On this shared machine the start-up ratios move by about 0.2 from run to run, as much as the programs differ: most runs put each program between 1.1 and 1.5 times a bare window, so the 1.3 target is met by some programs in some runs, not reliably. The second reference, a window with one Japanese label, loads a Japanese font as the programs do; it varies as much.")
-             << QStringLiteral("- fuzz_records reads its input as every record file from memory (no files written, about 10 inputs a second before); the kana index, which reads 1711 verses, makes the lines of serials past the end of the verse file once. Seeded with real records it runs at 600 to 1000 inputs a second under the sanitizers, depending on the machine's load, and above 1000 from an empty corpus: the target is met only in part.");
+    g_report
+        << QString() << QStringLiteral("## Where the figures stand")
+        << QString() << QStringLiteral("- Directions search: every search reads the file in pieces of 1 MB into buffers used again and again, read ahead on a second thread, and joins and searches each piece's records while they are still in the processor's cache; the hits keep copies of their own records, so a result set shows what it showed whatever later happens to the file, and nothing holds the whole corpus. Candidates are found by the term's first and last bytes, sixteen places at a time. Against ripgrep's transcoding search a whole process is now about 0.2 (it was 0.41 to 0.49; target 0.25: met). Against ripgrep's raw byte search, which maps the file and needs no joining, it is 2.4 to 3.9 times depending on the run (it was 6.3; target 2.5: met in some runs, not reliably). Of about 35 ms, some 4 ms are the process start (Qt's libraries), the reading (10 ms, the kernel's copy) runs beside the rest, and most of what is left is joining the corpus's million lines: a few nanoseconds a line, which wider vector code does not shorten (32-byte steps measured no faster than 16), nor did joining the two halves of each piece on two threads on this two-core machine. Searching the raw lines and joining only where a term could cross a line end would be the next step. Mapping the file is still not used: a corpus shortened in place by another program under a mapping ends the process with SIGBUS. A search of an unchanged file is no longer faster the second time (it was 0.06 of ripgrep with the whole prepared text kept; it is now what a first search is), the price of not keeping a second copy of the corpus.") << QStringLiteral("- A record whose every candidate match falls off the characters (1.2 MB of \"ャA\", term \"ア\") is searched in a few milliseconds: the character walk resumes from the last boundary it found and starts again at each line, so a search is linear in the record's length (over 30 s before).") << QStringLiteral("- The directions window: its hit list lays its rows out without measuring each (one line a row in one font; the widest row still sets how far the list scrolls sideways) and takes a set at once, so ▲/▼ between two sets of about 4,000 hits costs about what is on screen: under the 30 ms target, against 0.6 to 1.3 s before. A search shown in the window is now the engine's search plus a painted screen (it was 5 to 10 times the engine before: 0.4 to 0.8 s on the 64 MB corpus); the row compares the window's first search (the corpus read included) with the whole suite-search process. Its rows are now made when they are shown (a model over the set's hits; a row's text is decoded from its record when the view paints or a screen reader asks for it), and the widest row, which sets how far the list scrolls sideways, is told from the records' lengths in bytes without decoding them: showing a set or paging costs what is on screen, whatever the set's size.") << QStringLiteral("- The search across all texts (横断検索, suite-search all) runs its thirteen sources side by side; the directions corpus is the long one, so the whole search costs the directions search and a little more (within the 1.5 target), and the first texts' hits are in long before the corpus is done. On the demo folder the whole search takes a few tens of milliseconds.") << QStringLiteral("- Result sets keep copies of their own hits' records, decoded when shown: 101 sets of a frequent term, each from its own search, cost the row above and no copy of the corpus. What the sets keep is bounded together (1.5 GB); past that a new search ends with 検索エラーです and nothing else is lost.") << QStringLiteral("- CP932 decoding runs near 1 GB/s in the pieces the programs decode; a single string of 128 MB is slower because its allocation is paged in.") << QStringLiteral("- Larger corpora (read once before they are timed, so the rows measure the search and not the disk): a search grows in proportion to the corpus (1 GB: about 0.45 s, was 2.4 s; target 16 times the 64 MB figure: met) and its peak memory no longer does: the reading buffers and the process itself, about 21 MB for 256 MB and 1 GB alike (it was 1.12 and 1.08 of the corpus; target 1.1: met). The peak is now read from the process's own high-water mark; getrusage's maximum, used before, carries over from the process that started it.") << QStringLiteral("- Start-up: before its first window shows, a program spends most of its own time making its controls and menus with the fonts named for them, and the verse index reads its 400 KB commentary file (2 to 3 ms); the two Japanese families are now named by their installed fonts, which saves a search of the font configuration at every new font (3 ms of processor time per start). On this shared machine the start-up ratios move by about 0.2 from run to run, as much as the programs differ: most runs put each program between 1.1 and 1.5 times a bare window, so the 1.3 target is met by some programs in some runs, not reliably. The second reference, a window with one Japanese label, loads a Japanese font as the programs do; it varies as much.")
+        << QStringLiteral(
+               "- fuzz_records reads its input as every record file from memory (no files written, about 10 inputs a second before); the kana index, which reads 1711 verses, makes the lines of serials past the end of the verse file once. Seeded with real records it runs at 600 to 1000 inputs a second under the sanitizers, depending on the machine's load, and above 1000 from an empty corpus: the target is met only in part.");
     QFile results(QStringLiteral(BENCH_RESULTS));
     if (results.open(QIODevice::WriteOnly | QIODevice::Truncate))
         results.write((g_report.join(u'\n') + u'\n').toUtf8());

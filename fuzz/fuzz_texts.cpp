@@ -29,7 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         (void)biography::chapterText(path, biography::biographyChapters(), chapter);
         (void)biography::chapterText(path, biography::doctrineChapters(), chapter);
     }
-    (void)biography::prepareGeneratedText({path, path + QStringLiteral(".lmo"), biography::GeneratedText::From::Records});
-    (void)biography::prepareGeneratedText({path, path + QStringLiteral(".lmo"), biography::GeneratedText::From::TextCopy});
+    (void)biography::prepareGeneratedText(
+        {path, path + QStringLiteral(".lmo"), biography::GeneratedText::From::Records});
+    (void)biography::prepareGeneratedText(
+        {path, path + QStringLiteral(".lmo"), biography::GeneratedText::From::TextCopy});
     return 0;
 }

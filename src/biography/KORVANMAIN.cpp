@@ -72,10 +72,9 @@ KORVANMAIN::KORVANMAIN(QWidget *parent)
     common::useUniformRows(List1);
     common::setColors(Label2, QColor(0x80, 0xFF, 0x80));
     common::setGeometryTwips(Label2, 2880, 120, 2520, 375);
-    m_anecdoteSplitter = new glossary::PaneSplitter(this, List1, RichTextBox1, Image2, Picture2,
-                                                    {glossary::PaneSplitter::Reference::Window, 1100,
-                                                     [](int h) { return (h - 700) / 2; }},
-                                                    this);
+    m_anecdoteSplitter = new glossary::PaneSplitter(
+        this, List1, RichTextBox1, Image2, Picture2,
+        {glossary::PaneSplitter::Reference::Window, 1100, [](int h) { return (h - 700) / 2; }}, this);
     common::onRowChosen(List1, [this](int row) { showAnecdote(row); });
 
     QMenuBar *bar = menuBar();
@@ -105,7 +104,8 @@ KORVANMAIN::KORVANMAIN(QWidget *parent)
     connect(itiran, &QAction::triggered, this, [this] { wholeBook(false); });
     MANYUAL = common::addCommand(bar, "MANYUAL", QStringLiteral("ﾏﾆｭｱﾙ(&M)"));
     connect(MANYUAL, &QAction::triggered, this, &KORVANMAIN::manualView);
-    connect(common::addCommand(bar, "OWARI", QStringLiteral("終了(&Q)")), &QAction::triggered, this, [] { common::ui().endProgram(); });
+    connect(common::addCommand(bar, "OWARI", QStringLiteral("終了(&Q)")), &QAction::triggered, this,
+            [] { common::ui().endProgram(); });
 
     if (const auto problem = prepareFiles()) {
         refuseStart(*problem);
@@ -308,14 +308,13 @@ void KORVANMAIN::fullCopy()
     }
     common::ui().setClipboardText(QString());
     common::ui().setClipboardText(text);
-    common::ui().message(this, common::kCopiedToClipboard, common::kClipboardTitle,
-                         common::UiServices::Icon::None);
+    common::ui().message(this, common::kCopiedToClipboard, common::kClipboardTitle, common::UiServices::Icon::None);
 }
 
 void KORVANMAIN::partCopy()
 {
-    const bool nothing = (m_listed == Mode::Biography && m_book->hits().empty()) || (m_listed == Mode::Anecdotes && m_anecdotes.empty())
-        || RichTextBox1->toPlainText().isEmpty();
+    const bool nothing = (m_listed == Mode::Biography && m_book->hits().empty())
+        || (m_listed == Mode::Anecdotes && m_anecdotes.empty()) || RichTextBox1->toPlainText().isEmpty();
     if (nothing) {
         common::ui().beep();
         return;
@@ -325,7 +324,8 @@ void KORVANMAIN::partCopy()
 
 void KORVANMAIN::kakidasi()
 {
-    if ((m_listed == Mode::Biography && m_book->hits().empty()) || (m_listed == Mode::Anecdotes && m_anecdotes.empty())) {
+    if ((m_listed == Mode::Biography && m_book->hits().empty())
+        || (m_listed == Mode::Anecdotes && m_anecdotes.empty())) {
         common::ui().beep();
         return;
     }

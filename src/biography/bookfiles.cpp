@@ -85,8 +85,8 @@ Preparation prepareGeneratedText(const GeneratedText &files)
         p.problem = QStringLiteral("%1 が短すぎます").arg(source);
         return p;
     }
-    const auto made = files.from == GeneratedText::From::Records ? bookTextFromRecords(files.source)
-                                                                 : copiedText(files.source);
+    const auto made
+        = files.from == GeneratedText::From::Records ? bookTextFromRecords(files.source) : copiedText(files.source);
     const auto found = common::readRegularFile(files.target);
     if (!made) {
         p.refused = !found;

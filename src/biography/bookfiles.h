@@ -31,8 +31,8 @@ std::optional<QByteArray> copiedText(const QString &from);
 struct GeneratedText
 {
     enum class From { Records, TextCopy };
-    QString source;    // brelin2.ran, Korvan.krv, Halvenn教典.ran
-    QString target;    // brelin.lmo, korvan.lmo, rimdal.lmo
+    QString source; // brelin2.ran, Korvan.krv, Halvenn教典.ran
+    QString target; // brelin.lmo, korvan.lmo, rimdal.lmo
     From from = From::Records;
 };
 
@@ -50,9 +50,9 @@ GeneratedText inDataFolder(const GeneratedText &names);
 struct Preparation
 {
     bool refused = false;
-    QString problem;                  // when refused: which file, and why
-    QByteArray text;                  // what the searches read
-    std::optional<QByteArray> write;  // to be written to the target
+    QString problem;                 // when refused: which file, and why
+    QByteArray text;                 // what the searches read
+    std::optional<QByteArray> write; // to be written to the target
 };
 
 // A missing target is made from its source; a target that does not hold what

@@ -21,8 +21,8 @@ class BookPane : public QObject
     Q_OBJECT
 
 public:
-    BookPane(QListWidget *list, QPlainTextEdit *pane, QPushButton *next, const ChapterTable &chapters,
-             QString lmoPath, QObject *parent = nullptr);
+    BookPane(QListWidget *list, QPlainTextEdit *pane, QPushButton *next, const ChapterTable &chapters, QString lmoPath,
+             QObject *parent = nullptr);
 
     // The hits listed: those of the last line search.
     const std::vector<LineHit> &hits() const { return m_hits; }

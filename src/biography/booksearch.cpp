@@ -34,10 +34,9 @@ int ChapterTable::chapterOf(int hitNumber) const
 
 const ChapterTable &biographyChapters()
 {
-    static const ChapterTable table = makeTable(
-        {114, 263, 632, 830, 1260, 1730, 2011, 2858, 3763, 4186},
-        {"第　一　章", "第　二　章", "第　三　章", "第　四　章", "第　五　章", "第　六　章",
-         "第　七　章", "第　八　章", "第　九　章", "第　十　章"});
+    static const ChapterTable table = makeTable({114, 263, 632, 830, 1260, 1730, 2011, 2858, 3763, 4186},
+                                                {"第　一　章", "第　二　章", "第　三　章", "第　四　章", "第　五　章",
+                                                 "第　六　章", "第　七　章", "第　八　章", "第　九　章", "第　十　章"});
     return table;
 }
 
@@ -152,8 +151,8 @@ QString doctrineListItem(const LineHit &hit, const ChapterTable &chapters, bool 
 {
     if (!withChapter)
         return hit.line;
-    return QStringLiteral("（") + chapters.labels[size_t(chapters.chapterOf(hit.number) - 1)]
-        + QStringLiteral("）") + hit.line;
+    return QStringLiteral("（") + chapters.labels[size_t(chapters.chapterOf(hit.number) - 1)] + QStringLiteral("）")
+        + hit.line;
 }
 
 namespace {
@@ -228,7 +227,8 @@ std::optional<QString> bookExportPath(QString &folder, const QString &term, std:
     if (!folder.isEmpty())
         folder = common::withTrailingSeparator(folder);
     const QString name = term.left(6);
-    return common::exportPath(folder, name + (item ? QStringLiteral(" %1").arg(*item) : QString()) + QStringLiteral(".TXT"));
+    return common::exportPath(folder,
+                              name + (item ? QStringLiteral(" %1").arg(*item) : QString()) + QStringLiteral(".TXT"));
 }
 
 } // namespace biography

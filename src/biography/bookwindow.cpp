@@ -39,9 +39,9 @@ BookWindow::BookWindow(const Look &look, QWidget *parent)
     common::setColors(m_central, QColor(0x40, 0x00, 0x40), Qt::white);
     setCentralWidget(m_central);
 
-    Picture1 = new common::TitlePlate({look.pictureTitle, look.pictureSubtitle, QColor(64, 20, 48),
-                                       QColor(214, 168, 90), QColor(248, 236, 216)},
-                                      m_central);
+    Picture1 = new common::TitlePlate(
+        {look.pictureTitle, look.pictureSubtitle, QColor(64, 20, 48), QColor(214, 168, 90), QColor(248, 236, 216)},
+        m_central);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Label1 = new QLabel(look.version, m_central);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -90,10 +90,9 @@ BookWindow::BookWindow(const Look &look, QWidget *parent)
 
     common::setOuterGeometryTwips(this, look.position.x(), look.position.y(), look.outerSize.width(),
                                   look.outerSize.height());
-    m_bookSplitter = new glossary::PaneSplitter(this, List3, RichTextBox1, Image1, Picture2,
-                                                {glossary::PaneSplitter::Reference::Window, 1100,
-                                                 [](int h) { return (h - 700) / 2; }},
-                                                this);
+    m_bookSplitter = new glossary::PaneSplitter(
+        this, List3, RichTextBox1, Image1, Picture2,
+        {glossary::PaneSplitter::Reference::Window, 1100, [](int h) { return (h - 700) / 2; }}, this);
     m_book = new BookPane(List3, RichTextBox1, Command1, *look.chapters, common::dataFilePath(look.lmoFile), this);
     common::onRowChosen(List3, [this](int row) { showBookHit(row); });
     connect(Command1, &QPushButton::clicked, m_book, &BookPane::nextOccurrence);
@@ -129,8 +128,9 @@ bool BookWindow::eventFilter(QObject *watched, QEvent *event)
 
 void BookWindow::refuseStart(const QString &problem)
 {
-    common::ui().message(this, problem.isEmpty() ? common::kCannotStart : common::kCannotStart + QStringLiteral("\r") + problem,
-                         QString(), common::UiServices::Icon::Warning);
+    common::ui().message(
+        this, problem.isEmpty() ? common::kCannotStart : common::kCannotStart + QStringLiteral("\r") + problem,
+        QString(), common::UiServices::Icon::Warning);
     common::ui().endProgram();
 }
 

@@ -175,8 +175,7 @@ QByteArray encode(QStringView text, bool *ok)
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t u = text[i].unicode();
         quint16 v = 0;
-        if (QChar::isHighSurrogate(u) && i + 1 < text.size()
-            && QChar::isLowSurrogate(text[i + 1].unicode())) {
+        if (QChar::isHighSurrogate(u) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode())) {
             ++i; // no character outside the BMP has a CP932 form
         } else {
             v = table.at(u);
@@ -209,8 +208,7 @@ bool canEncode(QStringView text)
 int charLength(QByteArrayView bytes, qsizetype pos)
 {
     const auto b = static_cast<unsigned char>(bytes[pos]);
-    if (isLeadByte(b) && pos + 1 < bytes.size()
-        && isTrailByte(static_cast<unsigned char>(bytes[pos + 1])))
+    if (isLeadByte(b) && pos + 1 < bytes.size() && isTrailByte(static_cast<unsigned char>(bytes[pos + 1])))
         return 2;
     return 1;
 }
@@ -244,14 +242,29 @@ QString fromTypedText(QStringView text)
     QString out = text.toString();
     for (QChar &c : out) {
         switch (c.unicode()) {
-        case 0x301C: c = QChar(0xFF5E); break; // 〜 -> ～
-        case 0x2212: c = QChar(0xFF0D); break; // − -> －
-        case 0x2016: c = QChar(0x2225); break; // ‖ -> ∥
-        case 0x2014: c = QChar(0x2015); break; // — -> ―
-        case 0x00A2: c = QChar(0xFFE0); break; // ¢ -> ￠
-        case 0x00A3: c = QChar(0xFFE1); break; // £ -> ￡
-        case 0x00AC: c = QChar(0xFFE2); break; // ¬ -> ￢
-        default: break;
+        case 0x301C:
+            c = QChar(0xFF5E);
+            break; // 〜 -> ～
+        case 0x2212:
+            c = QChar(0xFF0D);
+            break; // − -> －
+        case 0x2016:
+            c = QChar(0x2225);
+            break; // ‖ -> ∥
+        case 0x2014:
+            c = QChar(0x2015);
+            break; // — -> ―
+        case 0x00A2:
+            c = QChar(0xFFE0);
+            break; // ¢ -> ￠
+        case 0x00A3:
+            c = QChar(0xFFE1);
+            break; // £ -> ￡
+        case 0x00AC:
+            c = QChar(0xFFE2);
+            break; // ¬ -> ￢
+        default:
+            break;
         }
     }
     return out;

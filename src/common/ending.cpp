@@ -103,7 +103,9 @@ bool processGone(qint64 pid)
 
 #else
 
-void quitOnTerminationSignals() {}
+void quitOnTerminationSignals()
+{
+}
 
 bool processGone(qint64)
 {

@@ -13,7 +13,7 @@ inline const QString kTooManyHits = QStringLiteral("該当件数が多すぎま�
 inline const QString kDeviceNotReady = QStringLiteral("デバイスが用意されていません");
 inline const QString kCannotStart = QStringLiteral("エラーです　起動できません");
 // A folder or program path that the settings files cannot hold.
-inline const QString kPathNotStorable =
-    QStringLiteral("このパスには設定ファイルに保存できない文字（シフトJISにない文字など）が含まれています");
+inline const QString kPathNotStorable
+    = QStringLiteral("このパスには設定ファイルに保存できない文字（シフトJISにない文字など）が含まれています");
 
 } // namespace common

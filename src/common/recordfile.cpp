@@ -167,7 +167,8 @@ Record RecordFile::read(qint64 number) const
         return Record({}, m_recordLength, false);
     const qint64 pos = (number - 1) * m_recordLength;
     if (m_memory)
-        return pos >= m_memory->size() ? Record({}, m_recordLength) : Record(m_memory->mid(pos, m_recordLength), m_recordLength);
+        return pos >= m_memory->size() ? Record({}, m_recordLength)
+                                       : Record(m_memory->mid(pos, m_recordLength), m_recordLength);
     if (pos >= m_file->size() || !m_file->seek(pos))
         return Record({}, m_recordLength);
     return Record(m_file->read(m_recordLength), m_recordLength);

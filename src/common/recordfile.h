@@ -43,10 +43,7 @@ public:
     QByteArray field(int offset, int width) const;
     QString cutText(int offset, int width) const { return cutReading(field(offset, width)); }
     QString wholeText(int offset, int width) const { return wholeReading(field(offset, width)); }
-    QString fullWidthText(int offset, int width) const
-    {
-        return fullWidthReading(field(offset, width));
-    }
+    QString fullWidthText(int offset, int width) const { return fullWidthReading(field(offset, width)); }
     // A text field read as a number (digits stored as text).
     int number(int offset, int width) const;
     qint16 int16(int offset) const;
@@ -91,7 +88,7 @@ public:
 private:
     RecordFile(std::in_place_t, QByteArray bytes, int recordLength);
 
-    std::unique_ptr<QFile> m_file;     // none: in memory
+    std::unique_ptr<QFile> m_file; // none: in memory
     std::optional<QByteArray> m_memory;
     int m_recordLength;
 };

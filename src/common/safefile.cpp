@@ -324,7 +324,8 @@ bool replaceFile(const QString &path, QByteArrayView bytes)
 
 int removeLeftoverParts(const QString &folder)
 {
-    static const QRegularExpression pattern(QStringLiteral("^\\.(?:.*\\.)?(\\d+)-\\d+") + QRegularExpression::escape(kPartSuffix) + QLatin1Char('$'));
+    static const QRegularExpression pattern(QStringLiteral("^\\.(?:.*\\.)?(\\d+)-\\d+")
+                                            + QRegularExpression::escape(kPartSuffix) + QLatin1Char('$'));
     int removed = 0;
     const QDir dir(folder);
     const auto names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
@@ -346,7 +347,9 @@ int removeLeftoverParts(const QString &folder)
 
 #else
 
-void setSyncCall(SyncCall) {}
+void setSyncCall(SyncCall)
+{
+}
 
 bool replaceFile(const QString &path, QByteArrayView bytes)
 {

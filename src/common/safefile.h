@@ -13,9 +13,9 @@ namespace common {
 
 // Size limits of the files the programs read. A data file larger than its
 // limit is treated like an unreadable one: it never exhausts memory.
-constexpr qint64 kTextFileLimit = qint64(256) << 20;     // manuals, glossary, books, settings
-constexpr qint64 kCorpusFileLimit = qint64(4) << 30;     // the directions corpus and its narrowing files
-constexpr qint64 kRecordFileLimit = qint64(64) << 20;    // fixed-length record files
+constexpr qint64 kTextFileLimit = qint64(256) << 20;  // manuals, glossary, books, settings
+constexpr qint64 kCorpusFileLimit = qint64(4) << 30;  // the directions corpus and its narrowing files
+constexpr qint64 kRecordFileLimit = qint64(64) << 20; // fixed-length record files
 
 // What stands at a path, without following a link at the name itself.
 enum class FileKind { Missing, Regular, Link, Other };

@@ -2,7 +2,6 @@
 
 #include "common/cp932.h"
 
-
 namespace common {
 
 TextReader::TextReader(QByteArray contents)

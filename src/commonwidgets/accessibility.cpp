@@ -24,19 +24,13 @@ public:
         : QAccessibleWidget(w, role)
     {
     }
-    QStringList actionNames() const override
-    {
-        return clickable() ? QStringList{pressAction()} : QStringList();
-    }
+    QStringList actionNames() const override { return clickable() ? QStringList{pressAction()} : QStringList(); }
     void doAction(const QString &name) override
     {
         if (name == pressAction() && clickable())
             QMetaObject::invokeMethod(widget(), "clicked");
     }
-    QAccessible::Role role() const override
-    {
-        return clickable() ? QAccessible::Button : QAccessibleWidget::role();
-    }
+    QAccessible::Role role() const override { return clickable() ? QAccessible::Button : QAccessibleWidget::role(); }
     QAccessible::State state() const override
     {
         QAccessible::State s = QAccessibleWidget::state();
@@ -143,7 +137,8 @@ private:
                    && x - children[end]->geometry().center().x() <= qMax(1, children[first]->width() / 2))
                 ++end;
             QList<QWidget *> column = children.mid(first, end - first);
-            std::stable_sort(column.begin(), column.end(), [](const QWidget *a, const QWidget *b) { return a->y() < b->y(); });
+            std::stable_sort(column.begin(), column.end(),
+                             [](const QWidget *a, const QWidget *b) { return a->y() < b->y(); });
             ordered += column;
             first = end;
         }

@@ -41,10 +41,8 @@ void BookPicture::paintEvent(QPaintEvent *)
         return;
     }
     for (int side = 0; side < 2; ++side) {
-        QRectF leaf = side == 0 ? QRectF(book.left() + 10, book.top() + 8, spine - book.left() - 14,
-                                         book.height() - 16)
-                                : QRectF(spine + 4, book.top() + 8, book.right() - spine - 14,
-                                         book.height() - 16);
+        QRectF leaf = side == 0 ? QRectF(book.left() + 10, book.top() + 8, spine - book.left() - 14, book.height() - 16)
+                                : QRectF(spine + 4, book.top() + 8, book.right() - spine - 14, book.height() - 16);
         QLinearGradient shade(leaf.topLeft(), leaf.topRight());
         // Pages darken towards the spine.
         shade.setColorAt(side == 0 ? 0.0 : 1.0, page.lighter(125));

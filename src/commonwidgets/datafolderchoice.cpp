@@ -68,12 +68,12 @@ const PlaceOption *placeOption(const ProgramInfo &program, const QString &argume
 
 QString helpText(const ProgramInfo &program)
 {
-    QString text = QStringLiteral("%1 %3[--] [DATA_FOLDER]\n%2\n\n"
-                                  "DATA_FOLDER  the folder of the data files (default: the folder the program is\n"
-                                  "             started in when it holds them, else the folder chosen before)\n"
-                                  "--version    print the version\n")
-                       .arg(program.name, program.description,
-                            program.places.empty() ? QString() : QStringLiteral("[PLACE] "));
+    QString text
+        = QStringLiteral("%1 %3[--] [DATA_FOLDER]\n%2\n\n"
+                         "DATA_FOLDER  the folder of the data files (default: the folder the program is\n"
+                         "             started in when it holds them, else the folder chosen before)\n"
+                         "--version    print the version\n")
+              .arg(program.name, program.description, program.places.empty() ? QString() : QStringLiteral("[PLACE] "));
     if (!program.places.empty()) {
         text += QStringLiteral("\nPLACE, where the program opens (a copy already running on the same data\n"
                                "folder is given the place instead, and comes to the front):\n");
@@ -175,7 +175,8 @@ std::optional<int> chooseDataFolder(const QStringList &arguments, const ProgramI
         return std::nullopt;
     for (;;) {
         const QString chosen = ui().chooseFolder(
-            nullptr, QStringLiteral("%1（%2）のデータのフォルダを選んでください").arg(program.name, program.description));
+            nullptr,
+            QStringLiteral("%1（%2）のデータのフォルダを選んでください").arg(program.name, program.description));
         if (chosen.isEmpty()) {
             ui().message(nullptr, QStringLiteral("データのフォルダが選ばれなかったので終了します"), kErrorTitle,
                          UiServices::Icon::None);

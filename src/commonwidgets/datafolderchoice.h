@@ -27,11 +27,11 @@ using Place = QMap<QString, QString>;
 // What a program tells about itself on its command line.
 struct ProgramInfo
 {
-    QString name;          // "wvrdbk62"
-    QString version;       // "6.2"
-    QString description;   // one line, Japanese
-    QStringList dataFiles; // the files that make a folder its data folder
-    QSize largestLayoutTwips; // at 100 %: how far the zoom may go on a screen
+    QString name;                         // "wvrdbk62"
+    QString version;                      // "6.2"
+    QString description;                  // one line, Japanese
+    QStringList dataFiles;                // the files that make a folder its data folder
+    QSize largestLayoutTwips;             // at 100 %: how far the zoom may go on a screen
     std::vector<PlaceOption> places = {}; // the places the program can open at
 };
 

@@ -62,12 +62,11 @@ void installMenuFont()
 
 void installFontSubstitutions()
 {
-    QFont::insertSubstitutions(kGothicFamily,
-                               {QStringLiteral("IPAGothic"), QStringLiteral("IPAゴシック"),
-                                QStringLiteral("Noto Sans Mono CJK JP")});
-    QFont::insertSubstitutions(kMinchoFamily,
-                               {QStringLiteral("IPAMincho"), QStringLiteral("IPA明朝"),
-                                QStringLiteral("Noto Serif CJK JP")});
+    QFont::insertSubstitutions(
+        kGothicFamily,
+        {QStringLiteral("IPAGothic"), QStringLiteral("IPAゴシック"), QStringLiteral("Noto Sans Mono CJK JP")});
+    QFont::insertSubstitutions(
+        kMinchoFamily, {QStringLiteral("IPAMincho"), QStringLiteral("IPA明朝"), QStringLiteral("Noto Serif CJK JP")});
     g_gothic = installedFamily(kGothicFamily);
     g_mincho = installedFamily(kMinchoFamily);
     QApplication::setFont(gothicFont(QApplication::font().pointSizeF() / zoomFactor()));

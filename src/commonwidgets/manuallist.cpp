@@ -20,8 +20,8 @@ bool loadManual(QListWidget *list, const QString &path)
     return true;
 }
 
-bool showManual(QWidget *parent, QListWidget *list, const QString &path,
-                const std::function<QRect()> &placeTwips, const QString &failure)
+bool showManual(QWidget *parent, QListWidget *list, const QString &path, const std::function<QRect()> &placeTwips,
+                const QString &failure)
 {
     placeBy(list, [placeTwips] { return twipsRect(placeTwips()); });
     list->show();

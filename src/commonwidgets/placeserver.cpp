@@ -40,7 +40,8 @@ QString placeServerName(const QString &program, const QString &folder)
     if (runtime.isEmpty())
         runtime = QDir::tempPath();
     const QByteArray where = QFileInfo(folder).canonicalFilePath().toUtf8();
-    const QString hash = QString::fromLatin1(QCryptographicHash::hash(where, QCryptographicHash::Sha1).toHex().left(16));
+    const QString hash
+        = QString::fromLatin1(QCryptographicHash::hash(where, QCryptographicHash::Sha1).toHex().left(16));
     return QDir(runtime).filePath(QStringLiteral("scripture-suite-%1-%2").arg(program, hash));
 }
 

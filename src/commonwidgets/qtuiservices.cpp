@@ -27,10 +27,14 @@ QString shown(const QString &text)
 QMessageBox::Icon toQt(UiServices::Icon icon)
 {
     switch (icon) {
-    case UiServices::Icon::Warning: return QMessageBox::Warning;
-    case UiServices::Icon::Information: return QMessageBox::Information;
-    case UiServices::Icon::Critical: return QMessageBox::Critical;
-    case UiServices::Icon::None: break;
+    case UiServices::Icon::Warning:
+        return QMessageBox::Warning;
+    case UiServices::Icon::Information:
+        return QMessageBox::Information;
+    case UiServices::Icon::Critical:
+        return QMessageBox::Critical;
+    case UiServices::Icon::None:
+        break;
     }
     return QMessageBox::NoIcon;
 }
@@ -54,13 +58,13 @@ std::unique_ptr<QMessageBox> messageBox(QWidget *parent, const QString &text, co
     // A hidden parent has no place on screen to centre on; without one the
     // box centres on the screen.
     QWidget *owner = parent && parent->isVisible() ? parent->window() : nullptr;
-    auto box = std::make_unique<QMessageBox>(toQt(icon), title.isEmpty() ? QStringLiteral(" ") : title,
-                                             shown(text), QMessageBox::Ok, owner);
+    auto box = std::make_unique<QMessageBox>(toQt(icon), title.isEmpty() ? QStringLiteral(" ") : title, shown(text),
+                                             QMessageBox::Ok, owner);
     // Room for the title, the caption buttons and the frame.
     const int titleWidth = QFontMetrics(QApplication::font()).horizontalAdvance(title) + 160;
     if (auto *grid = qobject_cast<QGridLayout *>(box->layout())) {
-        grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), grid->rowCount(),
-                      0, 1, grid->columnCount());
+        grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), grid->rowCount(), 0,
+                      1, grid->columnCount());
     }
     return box;
 }
@@ -70,12 +74,10 @@ void QtUiServices::message(QWidget *parent, const QString &text, const QString &
     messageBox(parent, text, title, icon)->exec();
 }
 
-QString QtUiServices::ask(QWidget *parent, const QString &prompt, const QString &title,
-                          const QString &initial)
+QString QtUiServices::ask(QWidget *parent, const QString &prompt, const QString &title, const QString &initial)
 {
     bool ok = false;
-    const QString answer = QInputDialog::getText(parent, title, shown(prompt), QLineEdit::Normal,
-                                                 initial, &ok);
+    const QString answer = QInputDialog::getText(parent, title, shown(prompt), QLineEdit::Normal, initial, &ok);
     return ok ? answer : QString();
 }
 
@@ -126,8 +128,7 @@ void QtUiServices::endProgram()
     QApplication::closeAllWindows();
     QCoreApplication::exit(0);
     // Also when the event loop has not started yet (an end during start-up).
-    QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
-                              Qt::QueuedConnection);
+    QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
 }
 
 } // namespace common

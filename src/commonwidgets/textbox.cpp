@@ -35,9 +35,7 @@ void selectInBox(QPlainTextEdit *box, qsizetype start, qsizetype length)
     // The box holds LF where the text has CR LF: each line end before the
     // selection moves it one place to the front.
     const QString text = boxText(box);
-    const auto shift = [&](qsizetype pos) {
-        return pos - text.left(pos).count(QStringLiteral("\r\n"));
-    };
+    const auto shift = [&](qsizetype pos) { return pos - text.left(pos).count(QStringLiteral("\r\n")); };
     QTextCursor cursor(box->document());
     cursor.setPosition(int(shift(start)));
     cursor.setPosition(int(shift(start + length)), QTextCursor::KeepAnchor);

@@ -49,8 +49,10 @@ void TitlePlate::paintEvent(QPaintEvent *)
         const QPointF tip(centre.x() + radius * qCos(a), centre.y() + radius * qSin(a));
         QPainterPath petal;
         petal.moveTo(centre);
-        petal.quadTo(QPointF(centre.x() + radius * 0.7 * qCos(a + 0.45), centre.y() + radius * 0.7 * qSin(a + 0.45)), tip);
-        petal.quadTo(QPointF(centre.x() + radius * 0.7 * qCos(a - 0.45), centre.y() + radius * 0.7 * qSin(a - 0.45)), centre);
+        petal.quadTo(QPointF(centre.x() + radius * 0.7 * qCos(a + 0.45), centre.y() + radius * 0.7 * qSin(a + 0.45)),
+                     tip);
+        petal.quadTo(QPointF(centre.x() + radius * 0.7 * qCos(a - 0.45), centre.y() + radius * 0.7 * qSin(a - 0.45)),
+                     centre);
         p.drawPath(petal);
     }
     p.setBrush(m_look.background);
@@ -65,8 +67,7 @@ void TitlePlate::paintEvent(QPaintEvent *)
     p.drawText(titleRect, Qt::AlignCenter, m_look.title);
     p.setFont(minchoFont(12));
     p.setPen(m_look.accent.lighter(120));
-    p.drawText(QRectF(r.left(), titleRect.bottom(), r.width(), r.height() * 0.1), Qt::AlignCenter,
-               m_look.subtitle);
+    p.drawText(QRectF(r.left(), titleRect.bottom(), r.width(), r.height() * 0.1), Qt::AlignCenter, m_look.subtitle);
 }
 
 } // namespace common

@@ -118,23 +118,27 @@ void placeBy(QWidget *widget, std::function<QRect()> where)
 
 void placeOnScreen(QWidget *widget, std::function<QRect(QSize)> twips)
 {
-    place(widget, [twips = std::move(twips)] { return twipsRect(twips(screenSizeTwips())); }, false);
+    place(
+        widget, [twips = std::move(twips)] { return twipsRect(twips(screenSizeTwips())); }, false);
 }
 
 void placeInWindow(QWidget *widget, const QWidget *window, std::function<QRect(QSize)> twips)
 {
-    place(widget, [window, twips = std::move(twips)] { return twipsRect(twips(outerSizeTwips(window))); }, false);
+    place(
+        widget, [window, twips = std::move(twips)] { return twipsRect(twips(outerSizeTwips(window))); }, false);
 }
 
 void setGeometryTwips(QWidget *widget, int left, int top, int width, int height)
 {
     const QRect twips(left, top, width, height);
-    place(widget, [twips] { return twipsRect(twips); }, false);
+    place(
+        widget, [twips] { return twipsRect(twips); }, false);
 }
 
 void moveTwips(QWidget *widget, int left, int top)
 {
-    place(widget, [left, top] { return QRect(twipsToPixels(left), twipsToPixels(top), 0, 0); }, true);
+    place(
+        widget, [left, top] { return QRect(twipsToPixels(left), twipsToPixels(top), 0, 0); }, true);
 }
 
 void setOuterGeometryTwips(QWidget *window, int left, int top, int width, int height)
@@ -152,8 +156,7 @@ bool isStillPlaced(const QWidget *widget)
         if (p->moveOnly ? widget->pos() == p->applied.topLeft() : widget->geometry() == p->applied)
             return true;
     }
-    return widget->property(kTwipsOuter).isValid()
-        && widget->size() == widget->property(kPixelOuter).toRect().size()
+    return widget->property(kTwipsOuter).isValid() && widget->size() == widget->property(kPixelOuter).toRect().size()
         && !(widget->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
 }
 

@@ -18,7 +18,8 @@ public:
     virtual void message(QWidget *parent, const QString &text, const QString &title, Icon icon) = 0;
     // Empty when the user cancels.
     virtual QString ask(QWidget *parent, const QString &prompt, const QString &title,
-                        const QString &initial = QString()) = 0;
+                        const QString &initial = QString())
+        = 0;
     // A yes-or-no question; true for yes.
     virtual bool confirm(QWidget *parent, const QString &text, const QString &title) = 0;
     // A folder picked with the platform's folder dialog; empty on Cancel.

@@ -31,7 +31,8 @@ void VerticalLabel::setClickable(bool clickable)
 
 void VerticalLabel::keyPressEvent(QKeyEvent *event)
 {
-    if (m_clickable && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space)) {
+    if (m_clickable
+        && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space)) {
         Q_EMIT clicked();
         return;
     }
@@ -131,8 +132,7 @@ void VerticalLabel::paintEvent(QPaintEvent *)
         y = (height() - total) / 2;
     for (const QString &c : chars) {
         const qreal row = rowHeight(c);
-        painter.drawText(QRectF(0, y, width(), row),
-                         int(m_alignment & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter, c);
+        painter.drawText(QRectF(0, y, width(), row), int(m_alignment & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter, c);
         y += row;
     }
     if (hasFocus()) {

@@ -12,7 +12,8 @@ inline constexpr QSize kOuterTwips{16620, 11800};
 // any text of the suite is a data folder), and its largest layout.
 inline common::ProgramInfo about()
 {
-    return {QStringLiteral("oudan"), QStringLiteral("1.0"),
+    return {QStringLiteral("oudan"),
+            QStringLiteral("1.0"),
             QStringLiteral("横断検索：お歌・解説・Tavlen・用語集・お指図・伝記・逸話・教典をまとめて検索"),
             {QStringLiteral("VRDBK.vdx"), QStringLiteral("KAISETSU.VDX"), QStringLiteral("tavlen.lmo"),
              glossary::kGlossaryFile, QStringLiteral("pellor.pel"), QStringLiteral("brelin2.ran"),

@@ -133,20 +133,28 @@ Place verseShown(int part, int verse)
 verseindex::Rendering renderingOf(Source source)
 {
     switch (source) {
-    case Source::VersesKanji: return verseindex::Rendering::Kanji;
-    case Source::VersesRomaji: return verseindex::Rendering::Romaji;
-    case Source::VersesEnglish: return verseindex::Rendering::English;
-    default: return verseindex::Rendering::Kana;
+    case Source::VersesKanji:
+        return verseindex::Rendering::Kanji;
+    case Source::VersesRomaji:
+        return verseindex::Rendering::Romaji;
+    case Source::VersesEnglish:
+        return verseindex::Rendering::English;
+    default:
+        return verseindex::Rendering::Kana;
     }
 }
 
 const QString &fileOf(verseindex::Rendering r)
 {
     switch (r) {
-    case verseindex::Rendering::Kanji: return verseindex::kKanjiFile;
-    case verseindex::Rendering::Romaji: return verseindex::kRomajiFile;
-    case verseindex::Rendering::English: return verseindex::kEnglishFile;
-    case verseindex::Rendering::Kana: break;
+    case verseindex::Rendering::Kanji:
+        return verseindex::kKanjiFile;
+    case verseindex::Rendering::Romaji:
+        return verseindex::kRomajiFile;
+    case verseindex::Rendering::English:
+        return verseindex::kEnglishFile;
+    case verseindex::Rendering::Kana:
+        break;
     }
     return verseindex::kKanaFile;
 }
@@ -252,13 +260,15 @@ SourceResult searchGlossary(Source source, const QString &term, const std::atomi
     const bool fullText = source == Source::GlossaryFullText;
     const glossary::Scanner scanner(glossary::glossaryPath(), glossary::kAllCategories, kNoLimit);
     glossary::Results results;
-    const glossary::Outcome outcome = fullText ? scanner.fullTextSearch(term, results) : scanner.termSearch(term, results);
+    const glossary::Outcome outcome
+        = fullText ? scanner.fullTextSearch(term, results) : scanner.termSearch(term, results);
     if (outcome == glossary::Outcome::ReadFailure)
         return {source, Status::Failed, {}, glossary::kGlossaryFile};
     SourceResult result{source, Status::Found, {}, {}};
     for (size_t i = 0; i < results.entries.size(); ++i) {
         const glossary::Entry &e = results.entries[i];
-        result.hits.push_back({e.listLine, [text = e.displayText] { return text; },
+        result.hits.push_back({e.listLine,
+                               [text = e.displayText] { return text; },
                                {QStringLiteral("wendik30"),
                                 {fullText ? QStringLiteral("--fulltext") : QStringLiteral("--term"), term,
                                  QStringLiteral("--row"), QString::number(i + 1)}}});
@@ -283,7 +293,8 @@ SourceResult searchDirections(const QString &term, const std::atomic<bool> *canc
     result.hits.reserve(hits.size());
     for (size_t i = 0; i < hits.size() && !cancelled(cancel); ++i) {
         const directions::Entry &e = hits[i];
-        result.hits.push_back({e.listLine(), [e] { return e.bodyText(); },
+        result.hits.push_back({e.listLine(),
+                               [e] { return e.bodyText(); },
                                {QStringLiteral("pellor4_2"),
                                 {QStringLiteral("--search"), term, QStringLiteral("--row"), QString::number(i + 1)}}});
     }
@@ -295,9 +306,12 @@ SourceResult searchDirections(const QString &term, const std::atomic<bool> *canc
 const biography::GeneratedText &bookOf(Source source)
 {
     switch (source) {
-    case Source::Anecdotes: return biography::kAnecdoteFiles;
-    case Source::Doctrine: return biography::kDoctrineFiles;
-    default: return biography::kBiographyFiles;
+    case Source::Anecdotes:
+        return biography::kAnecdoteFiles;
+    case Source::Doctrine:
+        return biography::kDoctrineFiles;
+    default:
+        return biography::kBiographyFiles;
     }
 }
 
@@ -328,16 +342,16 @@ SourceResult searchBook(Source source, const QString &term, const std::atomic<bo
             result.hits.push_back({hits[i].title, [body = hits[i].text] { return body; }, placeOf(i)});
         return finished(std::move(result), cancel);
     }
-    const biography::ChapterTable &chapters =
-        source == Source::Doctrine ? biography::doctrineChapters() : biography::biographyChapters();
+    const biography::ChapterTable &chapters
+        = source == Source::Doctrine ? biography::doctrineChapters() : biography::biographyChapters();
     std::vector<biography::LineHit> hits;
     if (biography::lineSearchText(*text, term, hits, kNoLimit) == biography::SearchOutcome::Failed)
         return {source, Status::Failed, {}, book.target};
     for (size_t i = 0; i < hits.size(); ++i) {
         const int chapter = chapters.chapterOf(hits[i].number);
-        result.hits.push_back({chapters.labels[size_t(chapter - 1)],
-                               [text, &chapters, chapter] { return biography::chapterTextOf(*text, chapters, chapter); },
-                               placeOf(i)});
+        result.hits.push_back(
+            {chapters.labels[size_t(chapter - 1)],
+             [text, &chapters, chapter] { return biography::chapterTextOf(*text, chapters, chapter); }, placeOf(i)});
     }
     return finished(std::move(result), cancel);
 }
@@ -383,16 +397,22 @@ SourceResult searchSource(Source source, const QString &term, const std::atomic<
     case Source::VersesKana:
     case Source::VersesKanji:
     case Source::VersesRomaji:
-    case Source::VersesEnglish: return searchVerses(source, term, cancel);
-    case Source::VerseCommentary: return searchVerseCommentary(term, cancel);
+    case Source::VersesEnglish:
+        return searchVerses(source, term, cancel);
+    case Source::VerseCommentary:
+        return searchVerseCommentary(term, cancel);
     case Source::SongText:
-    case Source::SongCommentary: return searchSong(source, term, cancel);
+    case Source::SongCommentary:
+        return searchSong(source, term, cancel);
     case Source::GlossaryHeadwords:
-    case Source::GlossaryFullText: return searchGlossary(source, term, cancel);
-    case Source::Directions: return searchDirections(term, cancel);
+    case Source::GlossaryFullText:
+        return searchGlossary(source, term, cancel);
+    case Source::Directions:
+        return searchDirections(term, cancel);
     case Source::Biography:
     case Source::Anecdotes:
-    case Source::Doctrine: return searchBook(source, term, cancel);
+    case Source::Doctrine:
+        return searchBook(source, term, cancel);
     }
     return {source, Status::Failed, {}, {}};
 }

@@ -28,11 +28,11 @@ enum class Source {
     Doctrine,
 };
 
-inline constexpr std::array<Source, 13> kAllSources = {
-    Source::VersesKana,     Source::VersesKanji,       Source::VersesRomaji,     Source::VersesEnglish,
-    Source::VerseCommentary, Source::SongText,         Source::SongCommentary,   Source::GlossaryHeadwords,
-    Source::GlossaryFullText, Source::Directions,      Source::Biography,        Source::Anecdotes,
-    Source::Doctrine};
+inline constexpr std::array<Source, 13> kAllSources
+    = {Source::VersesKana,       Source::VersesKanji, Source::VersesRomaji,   Source::VersesEnglish,
+       Source::VerseCommentary,  Source::SongText,    Source::SongCommentary, Source::GlossaryHeadwords,
+       Source::GlossaryFullText, Source::Directions,  Source::Biography,      Source::Anecdotes,
+       Source::Doctrine};
 
 // The source's name for people (Japanese), its id for scripts and the
 // program that shows its texts.
@@ -52,8 +52,8 @@ struct Place
 
 struct Hit
 {
-    QString where;                   // "一号 5番", "第三章", a record's list line
-    std::function<QString()> text;   // the whole text the hit lies in, made when asked
+    QString where;                 // "一号 5番", "第三章", a record's list line
+    std::function<QString()> text; // the whole text the hit lies in, made when asked
     Place place;
 };
 

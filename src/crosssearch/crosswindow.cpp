@@ -291,7 +291,8 @@ void CrossWindow::search()
         m_pool.start([self, run, s, term] {
             SourceResult result = searchSource(s, term, &run->cancel);
             QMetaObject::invokeMethod(
-                qApp, [self, run, result = std::move(result)]() mutable {
+                qApp,
+                [self, run, result = std::move(result)]() mutable {
                     if (self)
                         self->sourceFinished(run, std::move(result));
                 },
@@ -344,7 +345,8 @@ void CrossWindow::showProgress()
     for (Source s : running)
         names << sourceName(s);
     Label1->setToolTip(names.join(QStringLiteral("、")));
-    Label1->setText(QStringLiteral("検索中：%1（%2件）").arg(names.join(QStringLiteral("、"))).arg(m_model->hitCount()));
+    Label1->setText(
+        QStringLiteral("検索中：%1（%2件）").arg(names.join(QStringLiteral("、"))).arg(m_model->hitCount()));
 }
 
 void CrossWindow::showCurrent()
@@ -384,15 +386,15 @@ bool CrossWindow::openCurrent()
         return false;
     if (m_launch(hit->place.program, hit->place.arguments))
         return true;
-    common::ui().message(this, QStringLiteral("%1 を起動できません").arg(hit->place.program), QStringLiteral("横断検索"),
-                         common::UiServices::Icon::Warning);
+    common::ui().message(this, QStringLiteral("%1 を起動できません").arg(hit->place.program),
+                         QStringLiteral("横断検索"), common::UiServices::Icon::Warning);
     return false;
 }
 
 bool CrossWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == Text1 && event->type() == QEvent::KeyPress
-        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Down && m_model->rowCount() > 0) {
+    if (watched == Text1 && event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Down
+        && m_model->rowCount() > 0) {
         Tree1->setFocus(); // ↓ from the box goes on to the hits
         return true;
     }

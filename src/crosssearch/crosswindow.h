@@ -26,7 +26,6 @@ class HitModel;
 class CrossWindow : public QMainWindow
 {
 public:
-
     explicit CrossWindow(QWidget *parent = nullptr);
     ~CrossWindow() override;
 
@@ -56,13 +55,13 @@ private:
     void showCurrent();
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-    QLineEdit *Text1 = nullptr;          // the search term
-    QPushButton *Command1 = nullptr;     // 検索
-    QPushButton *Command2 = nullptr;     // 中止
+    QLineEdit *Text1 = nullptr;            // the search term
+    QPushButton *Command1 = nullptr;       // 検索
+    QPushButton *Command2 = nullptr;       // 中止
     std::map<Source, QCheckBox *> m_ticks; // a tick per source
-    QLabel *Label1 = nullptr;            // the progress line
-    QTreeView *Tree1 = nullptr;          // the hits, grouped by source
-    QPlainTextEdit *Text2 = nullptr;     // the chosen hit's whole text
+    QLabel *Label1 = nullptr;              // the progress line
+    QTreeView *Tree1 = nullptr;            // the hits, grouped by source
+    QPlainTextEdit *Text2 = nullptr;       // the chosen hit's whole text
 
     HitModel *m_model = nullptr;
     QThreadPool m_pool;

@@ -111,11 +111,16 @@ QString HitModel::groupText(const Group &g) const
     if (!g.done)
         return name + QStringLiteral("　検索中…");
     switch (g.result.status) {
-    case Status::Found: return name + QStringLiteral("　%1件").arg(g.result.hits.size());
-    case Status::NothingFound: return name + QStringLiteral("　0件");
-    case Status::Missing: return name + QStringLiteral("　ファイルがありません（%1）").arg(g.result.problem);
-    case Status::Failed: return name + QStringLiteral("　読み込めません（%1）").arg(g.result.problem);
-    case Status::Cancelled: return name + QStringLiteral("　中止");
+    case Status::Found:
+        return name + QStringLiteral("　%1件").arg(g.result.hits.size());
+    case Status::NothingFound:
+        return name + QStringLiteral("　0件");
+    case Status::Missing:
+        return name + QStringLiteral("　ファイルがありません（%1）").arg(g.result.problem);
+    case Status::Failed:
+        return name + QStringLiteral("　読み込めません（%1）").arg(g.result.problem);
+    case Status::Cancelled:
+        return name + QStringLiteral("　中止");
     }
     return name;
 }
@@ -146,9 +151,12 @@ QVariant HitModel::data(const QModelIndex &index, int role) const
         return index.column() == 0 ? g.result.hits[size_t(row)].where : contextOf(g, row).text;
     case Qt::ToolTipRole:
         return index.column() == 1 ? contextOf(g, row).text : QVariant();
-    case MarkStartRole: return index.column() == 1 ? QVariant(int(contextOf(g, row).start)) : QVariant();
-    case MarkLengthRole: return index.column() == 1 ? QVariant(int(contextOf(g, row).length)) : QVariant();
-    default: return {};
+    case MarkStartRole:
+        return index.column() == 1 ? QVariant(int(contextOf(g, row).start)) : QVariant();
+    case MarkLengthRole:
+        return index.column() == 1 ? QVariant(int(contextOf(g, row).length)) : QVariant();
+    default:
+        return {};
     }
 }
 

@@ -38,7 +38,8 @@ qsizetype find(QByteArrayView hay, QByteArrayView needle, qsizetype from)
         for (; at + last + 16 <= hay.size(); at += 16) {
             const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(text + at));
             const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(text + at + last));
-            unsigned mask = unsigned(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(a, first), _mm_cmpeq_epi8(b, end))));
+            unsigned mask
+                = unsigned(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(a, first), _mm_cmpeq_epi8(b, end))));
             while (mask != 0) {
                 const qsizetype candidate = at + __builtin_ctz(mask);
                 if (std::memcmp(text + candidate + 1, needle.data() + 1, size_t(last - 1)) == 0)
@@ -227,7 +228,7 @@ struct ReadPiece
 // Pieces read by `read` (bytes into a buffer: 0 at the end, -1 on an error)
 // in the order of the file. With `ahead`, a thread of its own reads while
 // the pieces before are joined and searched.
-template<typename Read>
+template <typename Read>
 class PieceSource
 {
 public:
@@ -322,7 +323,7 @@ private:
                 return;
         }
     }
-    template<typename Change>
+    template <typename Change>
     void put(Change change)
     {
         {
@@ -349,7 +350,7 @@ private:
 // piece, joining each piece's whole records and searching them while they
 // are still in the processor's cache. A text over a few pieces is read on a
 // thread of its own.
-template<typename Read>
+template <typename Read>
 SearchResult searchPieces(Read read, qint64 size, const QString &term, std::vector<Entry> &hits, qint64 budget,
                           FirstLines firstLines)
 {
@@ -361,7 +362,7 @@ SearchResult searchPieces(Read read, qint64 size, const QString &term, std::vect
     PieceSource<Read> source(std::move(read), size > 4 * kReadPiece);
     CorpusText text;
     QByteArray joined;
-    QByteArray carry; // what the pieces so far left of a record
+    QByteArray carry;     // what the pieces so far left of a record
     qsizetype joinAt = 0; // a record longer than a piece is joined once it may be whole
     for (;;) {
         ReadPiece *piece = source.take();
@@ -483,7 +484,7 @@ std::optional<qsizetype> CorpusText::joinRecords(QByteArrayView raw, bool atEnd,
         if (next == Next::End) {
             if (state != State::Between)
                 return std::nullopt; // a record cut off by the end of the file
-            used = n; // empty lines after the last record end the file
+            used = n;                // empty lines after the last record end the file
             break;
         }
         switch (state) {
@@ -607,7 +608,8 @@ QString Entry::bodyText() const
     if (!m_corpus)
         return m_bodyText;
     const QString first = common::cp932::decode(m_corpus->line(m_record, 0));
-    QString text = (m_corpus->bracketed() ? first : QStringLiteral("【") + first + QStringLiteral("】")) + kNl + common::cp932::decode(m_corpus->line(m_record, 1)) + kNl + kNl;
+    QString text = (m_corpus->bracketed() ? first : QStringLiteral("【") + first + QStringLiteral("】")) + kNl
+        + common::cp932::decode(m_corpus->line(m_record, 1)) + kNl + kNl;
     const int lines = m_corpus->lineCount(m_record);
     for (int i = 2; i < lines; ++i)
         text += common::cp932::decode(m_corpus->line(m_record, i)) + kNl;

@@ -77,7 +77,10 @@ public:
     int recordCount() const { return int(m_recordFirstLine.size()) - 1; }
     // The search text of a record: its lines joined with nothing between.
     QByteArrayView searchText(int record) const;
-    int lineCount(int record) const { return int(m_recordFirstLine[size_t(record) + 1] - m_recordFirstLine[size_t(record)]); }
+    int lineCount(int record) const
+    {
+        return int(m_recordFirstLine[size_t(record) + 1] - m_recordFirstLine[size_t(record)]);
+    }
     QByteArrayView line(int record, int line) const;
     qint64 bytes() const { return m_text.size(); }
     // The record holding byte `offset` of the joined text of all records.

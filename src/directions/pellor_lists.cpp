@@ -47,11 +47,13 @@ void pellor_main::registerSet()
     if (common::isSafeFileName(fileName) && !common::mayReplace(this, path, QStringLiteral("ﾌｧｲﾙ登録")))
         return;
     common::BusyCursor busy;
-    const bool written = common::isSafeFileName(fileName) && common::replaceFile(path, encoded(registeredText(shownEntries())));
+    const bool written
+        = common::isSafeFileName(fileName) && common::replaceFile(path, encoded(registeredText(shownEntries())));
     busy.release();
     if (!written)
         return error(kDiskNotReady);
-    common::ui().message(this, m_startFolder + QStringLiteral("　に (") + fileName + QStringLiteral(" )として登録しました"),
+    common::ui().message(this,
+                         m_startFolder + QStringLiteral("　に (") + fileName + QStringLiteral(" )として登録しました"),
                          QStringLiteral("ﾌｧｲﾙ登録"), common::UiServices::Icon::Warning);
 }
 
@@ -83,7 +85,8 @@ void pellor_main::copyPart()
     if (!selection || selection->isEmpty())
         return error(QStringLiteral("下段の本文をカーソルで反転してください"));
     common::ui().setClipboardText(*selection);
-    common::ui().message(this, common::kCopiedToClipboard, QStringLiteral("部分ｸﾘｯﾌﾟﾎﾞｰﾄﾞ"), common::UiServices::Icon::None);
+    common::ui().message(this, common::kCopiedToClipboard, QStringLiteral("部分ｸﾘｯﾌﾟﾎﾞｰﾄﾞ"),
+                         common::UiServices::Icon::None);
 }
 
 void pellor_main::writeExportFile(const QString &name, const QString &text, const QString &joiner)
@@ -127,8 +130,8 @@ void pellor_main::exportListLines()
 {
     if (shownEntries().empty())
         return common::ui().beep();
-    const QString name = common::isOnlyBlanks(shownName()) ? QTime::currentTime().toString(QStringLiteral("HHmmss"))
-                                                           : shownName();
+    const QString name
+        = common::isOnlyBlanks(shownName()) ? QTime::currentTime().toString(QStringLiteral("HHmmss")) : shownName();
     writeExportFile(name + QStringLiteral("W"), listLinesExportText(shownEntries()), QStringLiteral(" に( "));
 }
 
@@ -144,9 +147,8 @@ void pellor_main::onePage()
 {
     if (shownEntries().empty())
         return error(kNotSearched);
-    common::placeOnScreen(RichTextBox1, [](QSize screen) {
-        return QRect(360, 500, screen.width() - 700, screen.height() - 1500);
-    });
+    common::placeOnScreen(RichTextBox1,
+                          [](QSize screen) { return QRect(360, 500, screen.width() - 700, screen.height() - 1500); });
     applyView(View::OnePage);
     RichTextBox1->raise();
     RichTextBox1->clear();
@@ -175,8 +177,7 @@ bool pellor_main::editorAccepted()
     case settings::EditorTrust::Unknown:
         break;
     }
-    const bool accepted = common::ui().confirm(this, settings::editorQuestion(m_editorPath),
-                                               QStringLiteral("Editer"));
+    const bool accepted = common::ui().confirm(this, settings::editorQuestion(m_editorPath), QStringLiteral("Editer"));
     settings::setEditorTrust(m_editorPath, accepted);
     return accepted;
 }

@@ -127,10 +127,9 @@ void pellor_main::createControls()
     Label4->setFont(common::gothicFont(11.25));
     common::setColors(Label4, QColor(255, 0, 0), QColor(0, 0, 128));
 
-    m_splitter = new glossary::PaneSplitter(this, List1, Text1, Image2, Picture1,
-                                            {glossary::PaneSplitter::Reference::Screen, 1100,
-                                             [](int h) { return (h - 700) / 2; }},
-                                            this);
+    m_splitter = new glossary::PaneSplitter(
+        this, List1, Text1, Image2, Picture1,
+        {glossary::PaneSplitter::Reference::Screen, 1100, [](int h) { return (h - 700) / 2; }}, this);
 }
 
 void pellor_main::createMenus()
@@ -162,14 +161,14 @@ void pellor_main::createMenus()
 void pellor_main::connectCommands()
 {
     const std::pair<QAction *, void (pellor_main::*)()> commands[] = {
-        {START1, &pellor_main::searchView},   {CLIP1, &pellor_main::copyText},
-        {CUTTO, &pellor_main::copyPart},      {delete1, &pellor_main::removeHit},
+        {START1, &pellor_main::searchView},      {CLIP1, &pellor_main::copyText},
+        {CUTTO, &pellor_main::copyPart},         {delete1, &pellor_main::removeHit},
         {kakidasi, &pellor_main::exportEntries}, {kakidasi_w, &pellor_main::exportListLines},
-        {touroku, &pellor_main::registerSet}, {modoru, &pellor_main::previousSet},
-        {susumu, &pellor_main::nextSet},      {ITIRAN, &pellor_main::onePage},
-        {EDITER, &pellor_main::editor},       {t_hyojii, &pellor_main::registeredListView},
-        {SETUMEI, &pellor_main::manualView},  {taiki, &pellor_main::titleView},
-        {DIRCTR1, &pellor_main::settingsView}, {OWARI, &pellor_main::quit},
+        {touroku, &pellor_main::registerSet},    {modoru, &pellor_main::previousSet},
+        {susumu, &pellor_main::nextSet},         {ITIRAN, &pellor_main::onePage},
+        {EDITER, &pellor_main::editor},          {t_hyojii, &pellor_main::registeredListView},
+        {SETUMEI, &pellor_main::manualView},     {taiki, &pellor_main::titleView},
+        {DIRCTR1, &pellor_main::settingsView},   {OWARI, &pellor_main::quit},
     };
     for (const auto &[action, handler] : commands)
         connect(action, &QAction::triggered, this, handler);

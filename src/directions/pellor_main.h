@@ -25,7 +25,7 @@ class QPushButton;
 namespace common {
 class LazyRows;
 class TitlePlate;
-}
+} // namespace common
 
 namespace glossary {
 class PaneSplitter;
@@ -72,27 +72,27 @@ private:
     void updatePaging();
     void leaveSets();
 
-    void titleView();                      // ≪ (taiki)
-    void searchView();                     // 検索 (START1)
-    void runSearch();                      // Enter in Text3
-    void hyoji();                          // show the set at the history's position
-    void clickEntry(int row);              // List1 row chosen
-    void narrow();                         // 絞り込み (Command1)
-    void previousSet();                    // ▲ (modoru)
-    void nextSet();                        // ▼ (susumu)
-    void manualView();                     // ﾏﾆｭｱﾙ (SETUMEI)
-    void settingsView();                   // 初期設定 (DIRCTR1)
-    void registeredListView();             // 登録ﾌｧｲﾙ表示 (t_hyojii)
-    void touroku_hyoji(int row);           // open a registered file from File2
-    void registerSet();                    // ファイル登録 (touroku)
-    void removeHit();                      // 削除 (delete1)
-    void copyText();                       // コピー (CLIP1)
-    void copyPart();                       // 部分コピー (CUTTO)
-    void exportEntries();                  // ﾌｧｲﾙ書出 (kakidasi): one entry, or all (zenbu_kakidasi)
-    void exportListLines();                // 割書のみ書出 (kakidasi_w)
-    void onePage();                        // 一覧 (ITIRAN)
-    void editor();                         // Editer (EDITER): hand the entries to the editor
-    void quit();                           // 終了 (OWARI)
+    void titleView();            // ≪ (taiki)
+    void searchView();           // 検索 (START1)
+    void runSearch();            // Enter in Text3
+    void hyoji();                // show the set at the history's position
+    void clickEntry(int row);    // List1 row chosen
+    void narrow();               // 絞り込み (Command1)
+    void previousSet();          // ▲ (modoru)
+    void nextSet();              // ▼ (susumu)
+    void manualView();           // ﾏﾆｭｱﾙ (SETUMEI)
+    void settingsView();         // 初期設定 (DIRCTR1)
+    void registeredListView();   // 登録ﾌｧｲﾙ表示 (t_hyojii)
+    void touroku_hyoji(int row); // open a registered file from File2
+    void registerSet();          // ファイル登録 (touroku)
+    void removeHit();            // 削除 (delete1)
+    void copyText();             // コピー (CLIP1)
+    void copyPart();             // 部分コピー (CUTTO)
+    void exportEntries();        // ﾌｧｲﾙ書出 (kakidasi): one entry, or all (zenbu_kakidasi)
+    void exportListLines();      // 割書のみ書出 (kakidasi_w)
+    void onePage();              // 一覧 (ITIRAN)
+    void editor();               // Editer (EDITER): hand the entries to the editor
+    void quit();                 // 終了 (OWARI)
 
     void fillList(const std::vector<Entry> &entries); // List1's rows, one a hit
     void placeTitlePlate();
@@ -125,7 +125,7 @@ private:
     QLabel *Label1 = nullptr;
     QLabel *Label3 = nullptr;
     QLabel *Label4 = nullptr;
-    QListView *List1 = nullptr;        // the hits of the set shown, or a registered file's entries
+    QListView *List1 = nullptr;         // the hits of the set shown, or a registered file's entries
     common::LazyRows *m_rows = nullptr; // List1's rows, made when shown
     QPlainTextEdit *Text1 = nullptr;
     QWidget *Image2 = nullptr;
@@ -137,9 +137,9 @@ private:
     glossary::PaneSplitter *m_splitter = nullptr;
 
     QAction *START1 = nullptr, *FILE1 = nullptr, *CLIP1 = nullptr, *CUTTO = nullptr, *delete1 = nullptr,
-            *kakidasi = nullptr, *kakidasi_w = nullptr, *touroku = nullptr, *modoru = nullptr,
-            *susumu = nullptr, *I_HYOUJI = nullptr, *ITIRAN = nullptr, *EDITER = nullptr, *yogo = nullptr,
-            *t_hyojii = nullptr, *SETUMEI = nullptr, *taiki = nullptr, *DIRCTR1 = nullptr, *OWARI = nullptr;
+            *kakidasi = nullptr, *kakidasi_w = nullptr, *touroku = nullptr, *modoru = nullptr, *susumu = nullptr,
+            *I_HYOUJI = nullptr, *ITIRAN = nullptr, *EDITER = nullptr, *yogo = nullptr, *t_hyojii = nullptr,
+            *SETUMEI = nullptr, *taiki = nullptr, *DIRCTR1 = nullptr, *OWARI = nullptr;
 };
 
 } // namespace directions

@@ -68,7 +68,8 @@ void pellor_main::applyView(View view)
         break;
     case View::RegisteredFile:
         s = {{List1, Text1, Image2, Label1},
-             {.enable = {ITIRAN, FILE1, SETUMEI, I_HYOUJI, DIRCTR1}, .disable = copies + QList<QAction *>{kakidasi, kakidasi_w}}};
+             {.enable = {ITIRAN, FILE1, SETUMEI, I_HYOUJI, DIRCTR1},
+              .disable = copies + QList<QAction *>{kakidasi, kakidasi_w}}};
         break;
     case View::OnePage:
         s = {{RichTextBox1, Label3}, {.enable = {taiki, SETUMEI}, .disable = {FILE1, ITIRAN}}};
@@ -77,8 +78,8 @@ void pellor_main::applyView(View view)
         s = {{Image1}, {.enable = {SETUMEI, taiki, ITIRAN, EDITER}, .disable = {FILE1}}};
         break;
     }
-    const QList<QWidget *> all = {Text3, Command1, Label1, Label3, List1, Text1, Image2, Picture1, List2, File2,
-                                  RichTextBox1, Image1, Label4};
+    const QList<QWidget *> all
+        = {Text3, Command1, Label1, Label3, List1, Text1, Image2, Picture1, List2, File2, RichTextBox1, Image1, Label4};
     for (QWidget *w : all)
         w->setVisible(s.shown.contains(w));
     common::applyCommands(s.commands);
@@ -143,14 +144,13 @@ void pellor_main::runSearch()
                                   narrowing ? FirstLines::Bracketed : FirstLines::Plain);
     }
     if (result == SearchResult::NothingFound) {
-        common::ui().message(this, common::kNothingFound, QStringLiteral("検索"),
-                             common::UiServices::Icon::Warning);
+        common::ui().message(this, common::kNothingFound, QStringLiteral("検索"), common::UiServices::Icon::Warning);
         return;
     }
     if (result == SearchResult::TooMany) {
         // More than a set holds: said with the count, nothing else changes.
-        common::ui().message(this, QStringLiteral("該当件数が多すぎます（%1件）").arg(hits.size()), QStringLiteral("検索"),
-                             common::UiServices::Icon::Warning);
+        common::ui().message(this, QStringLiteral("該当件数が多すぎます（%1件）").arg(hits.size()),
+                             QStringLiteral("検索"), common::UiServices::Icon::Warning);
         return;
     }
     if (result != SearchResult::Found) {
@@ -183,9 +183,9 @@ void pellor_main::hyoji()
     } else if (count <= 10) {
         // Measured from the window's height in this band.
         const int height = count <= 7 ? 2100 : 3200;
-        m_splitter->placeUpper([height](QSize) { return height; }, [this](QSize screen) {
-            return 1100 + screen.height() - common::outerSizeTwips(this).height();
-        });
+        m_splitter->placeUpper(
+            [height](QSize) { return height; },
+            [this](QSize screen) { return 1100 + screen.height() - common::outerSizeTwips(this).height(); });
     } else {
         m_splitter->placeUpper([](QSize screen) { return (screen.height() - 700) / 2; });
     }
@@ -267,8 +267,8 @@ void pellor_main::narrow()
     Text3->clear();
     // A file of its own: the one-page view and the editor hand-over write
     // name.tmp, which must not replace the hits being narrowed.
-    const auto file = m_work->write(shownName() + QStringLiteral("-narrowing"),
-                                    encoded(narrowingText(m_history.shown()->hits)));
+    const auto file
+        = m_work->write(shownName() + QStringLiteral("-narrowing"), encoded(narrowingText(m_history.shown()->hits)));
     if (!file) {
         Text3->setText(shownName());
         return error(kSearchError);

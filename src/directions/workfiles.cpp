@@ -47,7 +47,8 @@ std::optional<Identity> identityOf(const QString &path)
     struct stat st;
     if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid())
         return std::nullopt;
-    return Identity{quint64(st.st_ino), quint64(st.st_dev), qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+    return Identity{quint64(st.st_ino), quint64(st.st_dev),
+                    qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
 #else
     Q_UNUSED(path);
     return std::nullopt;
@@ -117,7 +118,8 @@ WorkFiles::~WorkFiles()
 
 QString WorkFiles::candidate(const QString &stem, int attempt) const
 {
-    return m_folder.filePath(attempt == 0 ? stem + kSuffix : QStringLiteral("%1(%2)%3").arg(stem).arg(attempt + 1).arg(kSuffix));
+    return m_folder.filePath(attempt == 0 ? stem + kSuffix
+                                          : QStringLiteral("%1(%2)%3").arg(stem).arg(attempt + 1).arg(kSuffix));
 }
 
 std::optional<QString> WorkFiles::write(const QString &name, QByteArrayView bytes)
@@ -125,7 +127,8 @@ std::optional<QString> WorkFiles::write(const QString &name, QByteArrayView byte
     // A name that cannot stand in a file name (a separator, too long...)
     // still gets a file of its own.
     // Judged on the shortest name made (a device name) and the longest.
-    const QString stem = common::isSafeFileName(name + kSuffix) && common::isSafeFileName(name + QStringLiteral("(100)") + kSuffix)
+    const QString stem
+        = common::isSafeFileName(name + kSuffix) && common::isSafeFileName(name + QStringLiteral("(100)") + kSuffix)
         ? name
         : QStringLiteral("pellor%1").arg(qHash(name) % 1000000000u);
     for (int attempt = 0; attempt < kAttempts; ++attempt) {

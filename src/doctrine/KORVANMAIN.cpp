@@ -31,7 +31,6 @@ namespace doctrine {
 
 namespace {
 
-
 biography::BookWindow::Look doctrineLook()
 {
     glossary::JitenConfig glossary;
@@ -63,7 +62,8 @@ KORVANMAIN::KORVANMAIN(QWidget *parent)
     common::setGeometryTwips(Text1, 360, 120, 2295, 360);
 
     QMenuBar *bar = menuBar();
-    connect(common::addCommand(bar, "brelinserch", QStringLiteral("教典検索(&G)")), &QAction::triggered, this, &KORVANMAIN::searchView);
+    connect(common::addCommand(bar, "brelinserch", QStringLiteral("教典検索(&G)")), &QAction::triggered, this,
+            &KORVANMAIN::searchView);
     CUTTO = common::addCommand(bar, "CUTTO", QStringLiteral("切り取り(&K)"));
     connect(CUTTO, &QAction::triggered, this, &KORVANMAIN::partCopy);
     syosai = common::addCommand(bar, "syosai", QStringLiteral("用語(&Y)"));
@@ -77,7 +77,8 @@ KORVANMAIN::KORVANMAIN(QWidget *parent)
     connect(ichirann2, &QAction::triggered, this, &KORVANMAIN::chapterList);
     MANYUAL = common::addCommand(bar, "MANYUAL", QStringLiteral("ﾏﾆｭｱﾙ(&M)"));
     connect(MANYUAL, &QAction::triggered, this, &KORVANMAIN::manualView);
-    connect(common::addCommand(bar, "OWARI", QStringLiteral("終了(&Q)")), &QAction::triggered, this, [] { common::ui().endProgram(); });
+    connect(common::addCommand(bar, "OWARI", QStringLiteral("終了(&Q)")), &QAction::triggered, this,
+            [] { common::ui().endProgram(); });
 
     // Start-up.
     const biography::GeneratedText book = biography::inDataFolder(biography::kDoctrineFiles);
@@ -91,8 +92,8 @@ KORVANMAIN::KORVANMAIN(QWidget *parent)
         const QSize outer = outerSize();
         const QRect picture = Picture1->geometry();
         const int width = Label1->sizeHint().width() + 20;
-        return QRect((common::twipsToPixels(outer.width()) - width) / 2, picture.bottom() + 1 + common::twipsToPixels(200),
-                     width, common::twipsToPixels(255));
+        return QRect((common::twipsToPixels(outer.width()) - width) / 2,
+                     picture.bottom() + 1 + common::twipsToPixels(200), width, common::twipsToPixels(255));
     });
     common::hideAll({Image1, Image2, Picture2, RichTextBox1, List2, List3, Text1, Label2, Command1});
     common::applyCommands({.disable = {CUTTO}});
@@ -137,8 +138,7 @@ bool KORVANMAIN::showOutcome(biography::SearchOutcome outcome)
         return false;
     case biography::SearchOutcome::Failed:
         List3->clear();
-        common::ui().message(this, common::kTooManyHits, common::kErrorTitle,
-                             common::UiServices::Icon::None);
+        common::ui().message(this, common::kTooManyHits, common::kErrorTitle, common::UiServices::Icon::None);
         return false;
     case biography::SearchOutcome::Found:
         break;
@@ -212,7 +212,8 @@ void KORVANMAIN::wholeBook()
     common::applyCommands({.enable = {ichirann2, MANYUAL}, .disable = {BRELINITIRAN}});
     showWholeText(QString());
     common::BusyCursor busy;
-    common::showText(RichTextBox1, biography::wholeText(common::dataFilePath(biography::kDoctrineFiles.target)).value_or(QString()));
+    common::showText(RichTextBox1,
+                     biography::wholeText(common::dataFilePath(biography::kDoctrineFiles.target)).value_or(QString()));
 }
 
 void KORVANMAIN::manualView()

@@ -10,9 +10,11 @@ namespace doctrine {
 // window and the glossary window; and the glossary window it opens, where it stands).
 inline common::ProgramInfo about()
 {
-    return {QStringLiteral("rimdal22"), QStringLiteral("2.2"),
+    return {QStringLiteral("rimdal22"),
+            QStringLiteral("2.2"),
             QStringLiteral("Halvenn教教典検索"),
-            {QStringLiteral("Halvenn教典.ran"), QStringLiteral("rimdal.lmo"), QStringLiteral("rimdal22.TXT"), glossary::kGlossaryFile},
+            {QStringLiteral("Halvenn教典.ran"), QStringLiteral("rimdal.lmo"), QStringLiteral("rimdal22.TXT"),
+             glossary::kGlossaryFile},
             QSize(12930, 8595).expandedTo(glossary::windowExtentTwips()),
             {{QStringLiteral("search"), QStringLiteral("TERM"), QStringLiteral("search the doctrine book for TERM")},
              {QStringLiteral("row"), QStringLiteral("N"), QStringLiteral("then show hit N (from 1)")}}};

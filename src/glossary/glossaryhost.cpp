@@ -43,8 +43,7 @@ void GlossaryHost::enableCommands()
 void GlossaryHost::open(QWidget *host, QAction *command, const QString &fallback)
 {
     if (!glossaryFileExists()) {
-        common::ui().message(host, glossary::missingGlossaryMessage(), QString(),
-                             common::UiServices::Icon::Warning);
+        common::ui().message(host, glossary::missingGlossaryMessage(), QString(), common::UiServices::Icon::Warning);
         return;
     }
     if (const auto selection = common::focusedSelection(host))

@@ -20,8 +20,8 @@ bool isLetterOf(const QString &line, const QString &letters)
 // The body of one entry, read up to its "/" line.
 struct EntryBody
 {
-    QString body;     // each line and CR LF; a related-term line leaves an empty line
-    QString flat;     // the lines joined without separators, related-term lines left out
+    QString body; // each line and CR LF; a related-term line leaves an empty line
+    QString flat; // the lines joined without separators, related-term lines left out
     std::array<QString, kRelatedSlots> related;
 };
 
@@ -173,8 +173,8 @@ ScanEnd scan(const QString &path, const ScanRules &rules, int capacity, Results 
             continue;
         if (results.count() >= capacity)
             return ScanEnd::Full;
-        results.entries.push_back({Scanner::listLine(head, reading), Scanner::displayText(head, reading, body.body),
-                                   body.related});
+        results.entries.push_back(
+            {Scanner::listLine(head, reading), Scanner::displayText(head, reading, body.body), body.related});
     }
     return ScanEnd::Done;
 }

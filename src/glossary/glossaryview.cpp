@@ -22,8 +22,8 @@ const QString kNothingFound = common::kNothingFound;
 const QString kReadFailure = QStringLiteral("辞書読み込みに失敗しました");
 } // namespace
 
-GlossaryView::GlossaryView(Controls controls, GlossaryState &state, Scanner scanner,
-                           int smallListHeight, QObject *parent)
+GlossaryView::GlossaryView(Controls controls, GlossaryState &state, Scanner scanner, int smallListHeight,
+                           QObject *parent)
     : QObject(parent)
     , m_c(controls)
     , m_state(state)
@@ -45,8 +45,7 @@ void GlossaryView::standardLayout()
 {
     const QSize ref = common::outerSizeTwips(m_c.window);
     m_c.splitter->reset();
-    common::setGeometryTwips(m_c.related, PaneSplitter::kLeft, ref.height() - 2000,
-                             ref.width() - 700, 1260);
+    common::setGeometryTwips(m_c.related, PaneSplitter::kLeft, ref.height() - 2000, ref.width() - 700, 1260);
 }
 
 void GlossaryView::clearLists()
@@ -60,8 +59,7 @@ void GlossaryView::fillRelated(int entry)
     m_c.related->clear();
     for (int slot = 0; slot < kShownRelated; ++slot) {
         const bool exists = entry >= 0 && entry < m_state.results.count();
-        m_c.related->addItem(exists ? m_state.results.entries[size_t(entry)].related[size_t(slot)]
-                                    : QString());
+        m_c.related->addItem(exists ? m_state.results.entries[size_t(entry)].related[size_t(slot)] : QString());
     }
 }
 

@@ -26,8 +26,7 @@
 
 namespace glossary {
 
-jiten::jiten(const JitenConfig &config, GlossaryState &state, const QString &glossaryTerm,
-             QWidget *parent)
+jiten::jiten(const JitenConfig &config, GlossaryState &state, const QString &glossaryTerm, QWidget *parent)
     : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("jiten"));
@@ -45,8 +44,8 @@ jiten::jiten(const JitenConfig &config, GlossaryState &state, const QString &glo
     common::setColors(Text3, QColor(255, 255, 128));
     common::setGeometryTwips(Text3, 360, 120, 3975, 375);
 
-    const GlossaryPanes panes = GlossaryPanes::create(
-        central, {QColor(0, 192, 192), config.textBackground, QColor(255, 128, 255)});
+    const GlossaryPanes panes
+        = GlossaryPanes::create(central, {QColor(0, 192, 192), config.textBackground, QColor(255, 128, 255)});
     Text2 = panes.Text2;
     List1 = panes.List1;
     List1->setToolTip(QStringLiteral("クリックしてください"));
@@ -70,13 +69,9 @@ jiten::jiten(const JitenConfig &config, GlossaryState &state, const QString &glo
                                   config.outerSize.height());
 
     m_splitter = new PaneSplitter(this, List1, Text1, Image2, Picture2,
-                                  {PaneSplitter::Reference::Window, 2000,
-                                   [](int h) { return (h - 2500) / 2; }},
-                                  this);
+                                  {PaneSplitter::Reference::Window, 2000, [](int h) { return (h - 2500) / 2; }}, this);
     m_view = new GlossaryView({this, Text2, List1, Text1, List2, Label2, return1, m_splitter}, state,
-                              Scanner(glossaryPath(),
-                                      config.entryStart, kWindowCapacity),
-                              1000, this);
+                              Scanner(glossaryPath(), config.entryStart, kWindowCapacity), 1000, this);
     m_view->setSearchBox(Text3);
 
     connect(Text3, &QLineEdit::returnPressed, this, &jiten::typedSearch);
@@ -88,8 +83,7 @@ jiten::jiten(const JitenConfig &config, GlossaryState &state, const QString &glo
     connect(serch, &QAction::triggered, this, &jiten::clearCommand);
     connect(yogo1, &QAction::triggered, this, [this] { categoryCommand(1); });
     connect(jinmei, &QAction::triggered, this, [this] { categoryCommand(3); });
-    connect(return1, &QAction::triggered, this,
-            [this] { m_view->handOver(m_view->state().previousTerm); });
+    connect(return1, &QAction::triggered, this, [this] { m_view->handOver(m_view->state().previousTerm); });
     connect(owari, &QAction::triggered, this, &jiten::closeCommand);
 
     load(glossaryTerm);
@@ -100,8 +94,7 @@ jiten::~jiten() = default;
 void jiten::load(const QString &glossaryTerm)
 {
     if (!glossaryFileExists()) {
-        common::ui().message(this, glossary::missingGlossaryMessage(), QString(),
-                             common::UiServices::Icon::Warning);
+        common::ui().message(this, glossary::missingGlossaryMessage(), QString(), common::UiServices::Icon::Warning);
         common::ui().endProgram();
         return;
     }

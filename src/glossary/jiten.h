@@ -36,10 +36,8 @@ class jiten : public QMainWindow
     Q_OBJECT
 
 public:
-    jiten(const JitenConfig &config, GlossaryState &state, const QString &glossaryTerm,
-          QWidget *parent = nullptr);
+    jiten(const JitenConfig &config, GlossaryState &state, const QString &glossaryTerm, QWidget *parent = nullptr);
     ~jiten() override;
-
 
     // False when the glossary file was missing: the program is ending.
     bool isLoaded() const { return m_loaded; }

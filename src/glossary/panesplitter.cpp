@@ -7,8 +7,8 @@
 
 namespace glossary {
 
-PaneSplitter::PaneSplitter(QWidget *window, QWidget *upper, QWidget *lower, QWidget *handle,
-                           QWidget *bar, Params params, QObject *parent)
+PaneSplitter::PaneSplitter(QWidget *window, QWidget *upper, QWidget *lower, QWidget *handle, QWidget *bar,
+                           Params params, QObject *parent)
     : QObject(parent)
     , m_window(window)
     , m_upper(upper)
@@ -29,8 +29,7 @@ PaneSplitter::PaneSplitter(QWidget *window, QWidget *upper, QWidget *lower, QWid
 
 QSize PaneSplitter::referenceSize() const
 {
-    return m_params.reference == Reference::Screen ? common::screenSizeTwips()
-                                                   : common::outerSizeTwips(m_window);
+    return m_params.reference == Reference::Screen ? common::screenSizeTwips() : common::outerSizeTwips(m_window);
 }
 
 int PaneSplitter::defaultHeight() const

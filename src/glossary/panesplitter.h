@@ -23,12 +23,12 @@ public:
     struct Params
     {
         Reference reference = Reference::Window;
-        int bottomMargin = 2000;                        // M
-        std::function<int(int height)> defaultHeight;  // of the upper pane, from H
+        int bottomMargin = 2000;                      // M
+        std::function<int(int height)> defaultHeight; // of the upper pane, from H
     };
 
-    PaneSplitter(QWidget *window, QWidget *upper, QWidget *lower, QWidget *handle, QWidget *bar,
-                 Params params, QObject *parent = nullptr);
+    PaneSplitter(QWidget *window, QWidget *upper, QWidget *lower, QWidget *handle, QWidget *bar, Params params,
+                 QObject *parent = nullptr);
 
     // W and H in twips: the window's outer size or the screen's.
     QSize referenceSize() const;

@@ -54,9 +54,10 @@ void KORVANMAIN::createControls()
     common::setColors(central, QColor(64, 0, 64), Qt::white);
     setCentralWidget(central);
 
-    Picture1 = new common::TitlePlate({QStringLiteral("Halvenn教 用語集"), QStringLiteral("用語・人名・教会・講社・地名"),
-                                       QColor(40, 16, 56), QColor(214, 176, 96), QColor(246, 236, 214)},
-                                      central);
+    Picture1
+        = new common::TitlePlate({QStringLiteral("Halvenn教 用語集"), QStringLiteral("用語・人名・教会・講社・地名"),
+                                  QColor(40, 16, 56), QColor(214, 176, 96), QColor(246, 236, 214)},
+                                 central);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setFocusPolicy(Qt::StrongFocus);
     Picture1->installEventFilter(this);
@@ -104,10 +105,13 @@ void KORVANMAIN::createControls()
 void KORVANMAIN::createMenus()
 {
     QMenuBar *bar = menuBar();
-    connect(common::addCommand(bar, "SERCH", QStringLiteral("検索(&S)")), &QAction::triggered, this, &KORVANMAIN::headwordView);
-    connect(common::addCommand(bar, "honbun1", QStringLiteral("本文検索(&H)")), &QAction::triggered, this, &KORVANMAIN::fullTextView);
+    connect(common::addCommand(bar, "SERCH", QStringLiteral("検索(&S)")), &QAction::triggered, this,
+            &KORVANMAIN::headwordView);
+    connect(common::addCommand(bar, "honbun1", QStringLiteral("本文検索(&H)")), &QAction::triggered, this,
+            &KORVANMAIN::fullTextView);
     const auto category = [&](QMenu *menu, const char *name, const QString &caption, int mode) {
-        connect(common::addCommand(menu, name, caption), &QAction::triggered, this, [this, mode] { categoryList(mode); });
+        connect(common::addCommand(menu, name, caption), &QAction::triggered, this,
+                [this, mode] { categoryList(mode); });
     };
     QMenu *yogo1 = common::addSubmenu(bar, "yogo1", QStringLiteral("用語(&Y)"));
     category(yogo1, "yogoichiran", QStringLiteral("用語１(&T)"), 1);
@@ -120,23 +124,23 @@ void KORVANMAIN::createMenus()
     category(church, "kousya", QStringLiteral("講社(&K)"), 6);
     QAction *chimei = common::addCommand(bar, "chimei", QStringLiteral("地名(&D)"));
     connect(chimei, &QAction::triggered, this, [this] { categoryList(7); });
-    connect(common::addCommand(bar, "MANYUAL", QStringLiteral("ﾏﾆｭｱﾙ(&M)")), &QAction::triggered, this, &KORVANMAIN::toggleManual);
+    connect(common::addCommand(bar, "MANYUAL", QStringLiteral("ﾏﾆｭｱﾙ(&M)")), &QAction::triggered, this,
+            &KORVANMAIN::toggleManual);
     return1 = common::addCommand(bar, "return1", QStringLiteral("←戻る(&R)"));
-    connect(common::addCommand(bar, "OWARI", QStringLiteral("終了(&Q)")), &QAction::triggered, this, [] { common::ui().endProgram(); });
+    connect(common::addCommand(bar, "OWARI", QStringLiteral("終了(&Q)")), &QAction::triggered, this,
+            [] { common::ui().endProgram(); });
 }
 
 // The glossary panes and their splitter, shared with the glossary window.
 void KORVANMAIN::createPanes()
 {
     common::setOuterGeometryTwips(this, 2655, 1005, 11850, 9930);
-    m_splitter = new glossary::PaneSplitter(this, List1, Text1, Image2, Picture2,
-                                            {glossary::PaneSplitter::Reference::Window, 2000,
-                                             [](int h) { return (h - 2500) / 2; }},
-                                            this);
-    m_view = new glossary::GlossaryView({this, Text2, List1, Text1, List2, Label2, return1, m_splitter}, m_state,
-                                        glossary::Scanner(glossary::glossaryPath(),
-                                                          glossary::kAllCategories, glossary::kProgramCapacity),
-                                        1100, this);
+    m_splitter = new glossary::PaneSplitter(
+        this, List1, Text1, Image2, Picture2,
+        {glossary::PaneSplitter::Reference::Window, 2000, [](int h) { return (h - 2500) / 2; }}, this);
+    m_view = new glossary::GlossaryView(
+        {this, Text2, List1, Text1, List2, Label2, return1, m_splitter}, m_state,
+        glossary::Scanner(glossary::glossaryPath(), glossary::kAllCategories, glossary::kProgramCapacity), 1100, this);
     m_view->setSearchBox(Text4);
     m_view->setHandOverClearsBox(true);
 }
@@ -159,8 +163,7 @@ void KORVANMAIN::connectControls()
 void KORVANMAIN::startUp()
 {
     if (!glossary::glossaryFileExists()) {
-        common::ui().message(this, glossary::missingGlossaryMessage(), QString(),
-                             common::UiServices::Icon::Warning);
+        common::ui().message(this, glossary::missingGlossaryMessage(), QString(), common::UiServices::Icon::Warning);
         common::ui().endProgram();
         return;
     }

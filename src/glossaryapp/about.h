@@ -9,7 +9,8 @@ namespace glossaryapp {
 // (twips at 100 %: the main window).
 inline common::ProgramInfo about()
 {
-    return {QStringLiteral("wendik30"), QStringLiteral("3.0"),
+    return {QStringLiteral("wendik30"),
+            QStringLiteral("3.0"),
             QStringLiteral("Halvenn教用語集"),
             {glossary::kGlossaryFile, QStringLiteral("wendik30.TXT")},
             QSize(11850, 9930),

@@ -25,14 +25,22 @@ namespace settings {
 
 FiledirVariant FiledirVariant::verseIndex()
 {
-    return {QStringLiteral("ﾃﾞｨﾚｸﾄﾘ設定"), QStringLiteral("例： C:\\VRDBK"), common::gothicFont(9.75),
-            QStringLiteral("IRO.vdx"), true, QStringLiteral("設定されたﾃﾞｨﾚｸﾄﾘが見つかりません")};
+    return {QStringLiteral("ﾃﾞｨﾚｸﾄﾘ設定"),
+            QStringLiteral("例： C:\\VRDBK"),
+            common::gothicFont(9.75),
+            QStringLiteral("IRO.vdx"),
+            true,
+            QStringLiteral("設定されたﾃﾞｨﾚｸﾄﾘが見つかりません")};
 }
 
 FiledirVariant FiledirVariant::biography()
 {
-    return {QStringLiteral("ドライブ・ホルダー設定"), QStringLiteral("例： A:\\KORVAN"), common::minchoFont(9.75),
-            QStringLiteral("LUMO.DIR"), false, QStringLiteral("設定されたホルダーが見つかりません")};
+    return {QStringLiteral("ドライブ・ホルダー設定"),
+            QStringLiteral("例： A:\\KORVAN"),
+            common::minchoFont(9.75),
+            QStringLiteral("LUMO.DIR"),
+            false,
+            QStringLiteral("設定されたホルダーが見つかりません")};
 }
 
 FILEDIR::FILEDIR(const FiledirVariant &variant, QWidget *host)
@@ -89,8 +97,7 @@ void FILEDIR::createMenus()
 
 void FILEDIR::connectControls()
 {
-    connect(Text1, &QLineEdit::textChanged, this,
-            [this](const QString &text) { m_chosen = common::trimBlanks(text); });
+    connect(Text1, &QLineEdit::textChanged, this, [this](const QString &text) { m_chosen = common::trimBlanks(text); });
     connect(SelectDrive, &QComboBox::activated, this, &FILEDIR::chooseDrive);
     connect(SelectDir, &FolderList::folderChosen, this, &FILEDIR::chooseFolder);
 }
@@ -101,8 +108,8 @@ void FILEDIR::load()
     common::setOuterGeometryTwips(this, 0, 0, size.width(), size.height());
     setFixedSize(this->size());
     const auto centre = [this, size] {
-        const QSize reference = (m_variant.centredOnScreen || !m_host) ? common::screenSizeTwips()
-                                                                       : common::outerSizeTwips(m_host);
+        const QSize reference
+            = (m_variant.centredOnScreen || !m_host) ? common::screenSizeTwips() : common::outerSizeTwips(m_host);
         move(common::twipsToPixels((reference.width() - size.width()) / 2),
              common::twipsToPixels((reference.height() - size.height()) / 2));
     };
@@ -159,8 +166,7 @@ void FILEDIR::chooseDrive(int index)
 {
     const QString root = SelectDrive->itemData(index).toString();
     if (!isDriveReady(root)) {
-        common::ui().message(this, common::kDeviceNotReady, common::kErrorTitle,
-                             common::UiServices::Icon::None);
+        common::ui().message(this, common::kDeviceNotReady, common::kErrorTitle, common::UiServices::Icon::None);
         return;
     }
     SelectDir->setPath(root);

@@ -13,8 +13,8 @@ constexpr int kFolderRecordLength = 20;
 
 struct FolderSetting
 {
-    QString folder;       // blanks at both ends removed
-    qint64 fileSize = 0;  // of the settings file as found
+    QString folder;      // blanks at both ends removed
+    qint64 fileSize = 0; // of the settings file as found
 };
 
 // Reads the folder; a missing file is created empty, as record access does.

@@ -72,9 +72,8 @@ VRDGOU::VRDGOU(Program &program, QAction *mainItem, QWidget *parent)
     // Load.
     if (m_mainItem)
         m_mainItem->setEnabled(false);
-    common::placeOnScreen(Text1, [](QSize screen) {
-        return QRect(240, 1200, screen.width() - 350, screen.height() - 2500);
-    });
+    common::placeOnScreen(Text1,
+                          [](QSize screen) { return QRect(240, 1200, screen.width() - 350, screen.height() - 2500); });
     Text1->clear();
 }
 

@@ -76,8 +76,10 @@ VRDPAGE::VRDPAGE(Program &program, QWidget *parent)
         item(QStringLiteral("kudari_%1").arg(s, 3, 10, QLatin1Char('0')),
              s == 1 ? sectionCaption(1) + QStringLiteral("(&1)") : sectionCaption(s), s);
     connect(common::addCommand(bar, "JIGOU", QStringLiteral("次項(&J)")), &QAction::triggered, this, &VRDPAGE::next);
-    connect(common::addCommand(bar, "ZENKOU", QStringLiteral("前項(&Z)")), &QAction::triggered, this, &VRDPAGE::previous);
-    connect(common::addCommand(bar, "kaisetsu", QStringLiteral("解説(&K)")), &QAction::triggered, Text1, &QWidget::show);
+    connect(common::addCommand(bar, "ZENKOU", QStringLiteral("前項(&Z)")), &QAction::triggered, this,
+            &VRDPAGE::previous);
+    connect(common::addCommand(bar, "kaisetsu", QStringLiteral("解説(&K)")), &QAction::triggered, Text1,
+            &QWidget::show);
     connect(common::addCommand(bar, "END_P", QStringLiteral("終了(&Q)")), &QAction::triggered, this, &QWidget::close);
 
     // Load.

@@ -9,7 +9,7 @@ class QPlainTextEdit;
 namespace common {
 class BookPicture;
 class VerticalLabel;
-}
+} // namespace common
 
 namespace songnotes {
 

@@ -14,11 +14,13 @@ constexpr QSize kGlossaryOuterTwips{11070, 8940};
 // stands).
 inline common::ProgramInfo about()
 {
-    return {QStringLiteral("tavlen1_2"), QStringLiteral("1.2"),
+    return {QStringLiteral("tavlen1_2"),
+            QStringLiteral("1.2"),
             QStringLiteral("Tavlen：お歌の段ごとの表示と解説"),
             {QStringLiteral("tavlen.lmo"), QStringLiteral("tavlen1_2.txt"), glossary::kGlossaryFile},
             QSize(11100, 10535).expandedTo(glossary::windowExtentTwips(kGlossaryOuterTwips)),
-            {{QStringLiteral("section"), QStringLiteral("N"), QStringLiteral("section N: 0 the opening, 1-12 一の段-十二の段, 13 part four")}}};
+            {{QStringLiteral("section"), QStringLiteral("N"),
+              QStringLiteral("section N: 0 the opening, 1-12 一の段-十二の段, 13 part four")}}};
 }
 
 } // namespace songnotes

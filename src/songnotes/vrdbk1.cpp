@@ -13,10 +13,10 @@ const QStringList kNumerals = {"一", "二", "三", "四", "五", "六", "七", 
 
 // The song text: invented verses, put together from these lines.
 const QStringList kFirstLines = {
-    "あさひののぼるやまのはに", "かぜのわたるのべのみち", "いのりのこゑはそらたかく", "ひとのこころはみづのごと",
+    "あさひののぼるやまのはに", "かぜのわたるのべのみち",   "いのりのこゑはそらたかく", "ひとのこころはみづのごと",
     "ともにあゆめばみちとほく", "はなのさくころまたきたる", "つきのひかりはしづかにて", "をさなごのてをひきながら",
     "たねをまくひとはるをまつ", "あめのふるひもかぜのひも", "やまをこえかはをわたりて", "いへのあかりはあたたかく",
-    "ゆふぐれのかねなりわたる", "みなのこゑをひとつにし", "とほきむかしのおやのこゑ", "ほしのまたたくよるのそら",
+    "ゆふぐれのかねなりわたる", "みなのこゑをひとつにし",   "とほきむかしのおやのこゑ", "ほしのまたたくよるのそら",
 };
 const QStringList kSecondLines = {
     "めぐみをうけてよろこばん", "こころをあらひすすみゆく", "まことのみちをたづねつつ", "ひびのつとめをわすれずに",
@@ -24,8 +24,14 @@ const QStringList kSecondLines = {
     "あかるきあすをしんじつつ", "ちからをあはせはげみけり", "しづかにいのりささげなん", "こころひとつにむすばれて",
 };
 
-QString firstLine(int s, int v) { return kFirstLines[(s * 7 + v * 3) % kFirstLines.size()]; }
-QString secondLine(int s, int v) { return kSecondLines[(s * 5 + v * 11) % kSecondLines.size()]; }
+QString firstLine(int s, int v)
+{
+    return kFirstLines[(s * 7 + v * 3) % kFirstLines.size()];
+}
+QString secondLine(int s, int v)
+{
+    return kSecondLines[(s * 5 + v * 11) % kSecondLines.size()];
+}
 
 } // namespace
 
@@ -33,7 +39,6 @@ QString sectionCaption(int s)
 {
     return (s >= 1 && s <= 12) ? kNumerals[s - 1] + kSectionWord : QString();
 }
-
 
 QString partFourTitle()
 {

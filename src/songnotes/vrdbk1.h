@@ -6,9 +6,9 @@
 
 namespace songnotes {
 
-constexpr int kSections = 14;  // table indexes 0..13
-constexpr int kVerses = 11;    // 0..10
-constexpr int kLines = 5;      // 0..4
+constexpr int kSections = 14; // table indexes 0..13
+constexpr int kVerses = 11;   // 0..10
+constexpr int kLines = 5;     // 0..4
 constexpr int kMaxCommentaryBlocks = 18;
 
 // The section word of the song text.

@@ -75,8 +75,7 @@ void VRDGOU::createControls()
     connect(button(12, QStringLiteral("番"), 7680, 495,
                    QStringLiteral("background-color: rgb(192, 255, 255); color: black;")),
             &QPushButton::clicked, this, &VRDGOU::showEntry);
-    connect(button(13, QStringLiteral("消去"), 8280, 735, QString()), &QPushButton::clicked, Text3,
-            &QLineEdit::clear);
+    connect(button(13, QStringLiteral("消去"), 8280, 735, QString()), &QPushButton::clicked, Text3, &QLineEdit::clear);
 
     Text1 = new QPlainTextEdit(central);
     Text1->setAccessibleName(QStringLiteral("本文"));
@@ -95,9 +94,12 @@ void VRDGOU::createControls()
 void VRDGOU::createMenus()
 {
     QMenuBar *bar = menuBar();
-    connect(common::addCommand(bar, "NGOU", QStringLiteral("何号何番(&G)")), &QAction::triggered, this, &VRDGOU::askPartAndVerse);
-    connect(common::addCommand(bar, "G_ZEN", QStringLiteral("前画面(&Z)")), &QAction::triggered, this, &VRDGOU::previousVerse);
-    connect(common::addCommand(bar, "G_JIGAMEN", QStringLiteral("次画面(&J)")), &QAction::triggered, this, &VRDGOU::nextVerse);
+    connect(common::addCommand(bar, "NGOU", QStringLiteral("何号何番(&G)")), &QAction::triggered, this,
+            &VRDGOU::askPartAndVerse);
+    connect(common::addCommand(bar, "G_ZEN", QStringLiteral("前画面(&Z)")), &QAction::triggered, this,
+            &VRDGOU::previousVerse);
+    connect(common::addCommand(bar, "G_JIGAMEN", QStringLiteral("次画面(&J)")), &QAction::triggered, this,
+            &VRDGOU::nextVerse);
     G_CLIP = common::addCommand(bar, "G_CLIP", QStringLiteral("ｸﾘｯﾌﾟﾎﾞｰﾄﾞ(&C)"));
     connect(G_CLIP, &QAction::triggered, this, &VRDGOU::copyVerse);
     QMenu *H_HYOJI = bar->addMenu(QStringLiteral("表示Veridan(&H)"));
@@ -126,9 +128,8 @@ void VRDGOU::load()
     m_renderings = Renderings();
     G_CLIP->setEnabled(false);
     common::placeOnScreen(Text1, [](QSize screen) { return QRect(120, 720, screen.width() - 350, 3255); });
-    common::placeOnScreen(Text2, [](QSize screen) {
-        return QRect(120, 4080, screen.width() - 350, screen.height() - 3255 - 2300);
-    });
+    common::placeOnScreen(
+        Text2, [](QSize screen) { return QRect(120, 4080, screen.width() - 350, screen.height() - 3255 - 2300); });
     Text1->clear();
     Text2->clear();
     Text3->clear();
@@ -241,8 +242,8 @@ void VRDGOU::askPartAndVerse()
             continue;
         }
         for (;;) {
-            const QString verseAnswer = common::ui().ask(
-                this, QStringLiteral("%1号何番？").arg(part), QStringLiteral("号数検索"));
+            const QString verseAnswer
+                = common::ui().ask(this, QStringLiteral("%1号何番？").arg(part), QStringLiteral("号数検索"));
             if (verseAnswer.isEmpty()) {
                 common::ui().beep();
                 return;
@@ -274,8 +275,7 @@ void VRDGOU::copyVerse()
         return;
     }
     common::ui().setClipboardText(verseCopy(m_program.module, m_currentSerial, m_renderings));
-    common::ui().message(this, common::kCopiedToClipboard, common::kClipboardTitle,
-                         common::UiServices::Icon::Warning);
+    common::ui().message(this, common::kCopiedToClipboard, common::kClipboardTitle, common::UiServices::Icon::Warning);
 }
 
 void VRDGOU::openGlossary()

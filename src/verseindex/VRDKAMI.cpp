@@ -32,8 +32,9 @@ VRDKAMI::VRDKAMI(Program &program, QAction *mainItem, QWidget *parent)
     List1->setObjectName(QStringLiteral("List1"));
     List1->setFont(common::gothicFont(12));
     // The row the keyboard is on stands out in the window's own colours.
-    List1->setStyleSheet(QStringLiteral("QListWidget { background-color: rgb(255, 208, 160); color: black; }"
-                                        "QListWidget::item:focus { background-color: rgb(96, 32, 16); color: white; }"));
+    List1->setStyleSheet(
+        QStringLiteral("QListWidget { background-color: rgb(255, 208, 160); color: black; }"
+                       "QListWidget::item:focus { background-color: rgb(96, 32, 16); color: white; }"));
     List1->setSelectionMode(QAbstractItemView::NoSelection);
     common::useUniformRows(List1);
     List1->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
@@ -61,9 +62,8 @@ VRDKAMI::VRDKAMI(Program &program, QAction *mainItem, QWidget *parent)
         m_mainItem->setEnabled(false);
     m_start = m_requestedHalf = m_builtHalf = 0;
     m_program.module.set_verse_serial();
-    common::placeOnScreen(List1, [](QSize screen) {
-        return QRect(240, 240, screen.width() - 500, screen.height() - 1700);
-    });
+    common::placeOnScreen(List1,
+                          [](QSize screen) { return QRect(240, 240, screen.width() - 500, screen.height() - 1700); });
 }
 
 VRDKAMI::~VRDKAMI()

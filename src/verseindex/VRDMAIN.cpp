@@ -37,8 +37,7 @@ VRDMAIN::VRDMAIN(Program &program, QWidget *parent)
     setCentralWidget(central);
     setFont(common::minchoFont(13.5));
 
-    Picture1 = new common::TitlePlate({QStringLiteral("Veridan 索引"),
-                                       QStringLiteral("全十七号　一七一一首"),
+    Picture1 = new common::TitlePlate({QStringLiteral("Veridan 索引"), QStringLiteral("全十七号　一七一一首"),
                                        QColor(24, 30, 58), QColor(196, 164, 92), QColor(240, 232, 210)},
                                       central);
     Picture1->setObjectName(QStringLiteral("Picture1"));

@@ -15,7 +15,6 @@ class BookPicture;
 
 namespace verseindex {
 
-
 // The page viewer: a spread of the printed edition in vertical writing.
 class VRDPAGE : public PageViewer
 {

@@ -95,13 +95,19 @@ void VRDYOG::createControls()
 void VRDYOG::createMenus()
 {
     QMenuBar *bar = menuBar();
-    connect(common::addCommand(bar, "kensaku", QStringLiteral("検索(&S)")), &QAction::triggered, this, &VRDYOG::searchCommand);
+    connect(common::addCommand(bar, "kensaku", QStringLiteral("検索(&S)")), &QAction::triggered, this,
+            &VRDYOG::searchCommand);
     QMenu *settei = common::addSubmenu(bar, "settei", QStringLiteral("設定(&O)"));
     QMenu *search = common::addSubmenu(settei, "KENSAKUVRD", QStringLiteral("検索Veridan(&A)"));
     // One check mark in each group: a group of exclusive actions keeps it.
     auto *searchGroup = new QActionGroup(this);
     auto *displayGroup = new QActionGroup(this);
-    const struct { const char *name; const char *caption; Rendering rendering; } searchItems[] = {
+    const struct
+    {
+        const char *name;
+        const char *caption;
+        Rendering rendering;
+    } searchItems[] = {
         {"K_GEN", "原文Veridan(&G)", Rendering::Kana},
         {"K_KANJI", "漢字Veridan(&K)", Rendering::Kanji},
         {"K_ROMAJI", "ﾛｰﾏｼﾞVeridan(&R)", Rendering::Romaji},
@@ -121,7 +127,12 @@ void VRDYOG::createMenus()
     connect(range, &QAction::triggered, this, &VRDYOG::chooseRange);
     m_searchItems << range;
     QMenu *display = common::addSubmenu(settei, "HYOJIVRD", QStringLiteral("表示Veridan(&B)"));
-    const struct { const char *name; const char *caption; Rendering rendering; } displayItems[] = {
+    const struct
+    {
+        const char *name;
+        const char *caption;
+        Rendering rendering;
+    } displayItems[] = {
         {"H_GEN", "原文Veridan(&G)", Rendering::Kana},
         {"H_KANJI", "漢字Veridan(&K)", Rendering::Kanji},
         {"H_ROMAJI", "ﾛｰﾏｼﾞVeridan(&R)", Rendering::Romaji},
@@ -144,10 +155,14 @@ void VRDYOG::createMenus()
     connect(CLIP, &QAction::triggered, this, &VRDYOG::kekka_clip);
     QMenu *editMenu = common::addSubmenu(bar, "HENSYU", QStringLiteral("編集(&E)"));
     HENSYU = editMenu->menuAction();
-    connect(common::addCommand(editMenu, "copy1", QStringLiteral("コピー(&C)")), &QAction::triggered, this, &VRDYOG::copyOne);
-    connect(common::addCommand(editMenu, "HENSYU_SAKJYO", QStringLiteral("削除(&D)")), &QAction::triggered, this, &VRDYOG::removeSelected);
-    connect(common::addCommand(editMenu, "HENSYU_MAE", QStringLiteral("前のお歌を挿入(&Y)")), &QAction::triggered, this, &VRDYOG::insertPrevious);
-    connect(common::addCommand(editMenu, "HENSYU_TUGI", QStringLiteral("次のお歌を挿入(&Z)")), &QAction::triggered, this, &VRDYOG::insertNext);
+    connect(common::addCommand(editMenu, "copy1", QStringLiteral("コピー(&C)")), &QAction::triggered, this,
+            &VRDYOG::copyOne);
+    connect(common::addCommand(editMenu, "HENSYU_SAKJYO", QStringLiteral("削除(&D)")), &QAction::triggered, this,
+            &VRDYOG::removeSelected);
+    connect(common::addCommand(editMenu, "HENSYU_MAE", QStringLiteral("前のお歌を挿入(&Y)")), &QAction::triggered, this,
+            &VRDYOG::insertPrevious);
+    connect(common::addCommand(editMenu, "HENSYU_TUGI", QStringLiteral("次のお歌を挿入(&Z)")), &QAction::triggered,
+            this, &VRDYOG::insertNext);
     yogo1 = common::addCommand(bar, "yogo1", QStringLiteral("用語集(&Y)"));
     connect(yogo1, &QAction::triggered, this, &VRDYOG::openGlossary);
     connect(common::addCommand(bar, "Y_END", QStringLiteral("終了(&Q)")), &QAction::triggered, this, &QWidget::close);
@@ -157,9 +172,8 @@ void VRDYOG::createMenus()
 void VRDYOG::load()
 {
     common::placeOnScreen(Text2, [](QSize screen) { return QRect(120, 600, screen.width() - 500, 975); });
-    common::placeOnScreen(List1, [](QSize screen) {
-        return QRect(120, 1680, screen.width() - 500, screen.height() - 3100);
-    });
+    common::placeOnScreen(List1,
+                          [](QSize screen) { return QRect(120, 1680, screen.width() - 500, screen.height() - 3100); });
     if (m_mainItem)
         m_mainItem->setEnabled(false);
     m_display = Rendering::Kana;
@@ -326,16 +340,18 @@ void VRDYOG::gousu_kensaku()
     };
     for (;;) {
         End from, to;
-        Answer answer = askEnd(QStringLiteral("何号？"), QStringLiteral("号数検索"),
-                               [](const QString &part) { return part + QStringLiteral("号  何番？"); }, from);
+        Answer answer = askEnd(
+            QStringLiteral("何号？"), QStringLiteral("号数検索"),
+            [](const QString &part) { return part + QStringLiteral("号  何番？"); }, from);
         if (answer != Answer::Given)
             return refuse(answer);
         const QString first = from.part + QStringLiteral("号") + from.verse + QStringLiteral("番～");
-        answer = askEnd(first + QStringLiteral("\r") + QStringLiteral("何号？"), title,
-                        [&first](const QString &part) {
-                            return first + QStringLiteral("\r") + part + QStringLiteral("号何番まで？");
-                        },
-                        to);
+        answer = askEnd(
+            first + QStringLiteral("\r") + QStringLiteral("何号？"), title,
+            [&first](const QString &part) {
+                return first + QStringLiteral("\r") + part + QStringLiteral("号何番まで？");
+            },
+            to);
         if (answer != Answer::Given)
             return refuse(answer);
         if (to.serial < from.serial) {
@@ -413,7 +429,8 @@ void VRDYOG::kekka_clip()
         return;
     }
     if (int(m_hits.size()) > kMaxClipboardHits) {
-        common::ui().message(this, QStringLiteral("件数が多すぎます"), common::kErrorTitle, common::UiServices::Icon::None);
+        common::ui().message(this, QStringLiteral("件数が多すぎます"), common::kErrorTitle,
+                             common::UiServices::Icon::None);
         return;
     }
     common::ui().setClipboardText(QString());
@@ -452,8 +469,14 @@ void VRDYOG::removeSelected()
     if (edit(&removeHit))
         Text2->clear();
 }
-void VRDYOG::insertPrevious() { edit(&insertPreviousVerse); }
-void VRDYOG::insertNext() { edit(&insertNextVerse); }
+void VRDYOG::insertPrevious()
+{
+    edit(&insertPreviousVerse);
+}
+void VRDYOG::insertNext()
+{
+    edit(&insertNextVerse);
+}
 
 void VRDYOG::openGlossary()
 {

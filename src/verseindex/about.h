@@ -12,12 +12,14 @@ namespace verseindex {
 // and the glossary window it opens, where it stands).
 inline common::ProgramInfo about()
 {
-    return {QStringLiteral("wvrdbk62"), QStringLiteral("6.2"),
+    return {QStringLiteral("wvrdbk62"),
+            QStringLiteral("6.2"),
             QStringLiteral("Veridan索引：お歌の頁表示、号番と上下の句による索引、用語検索、解説"),
-            {kKanaFile, kKanjiFile, kRomajiFile, kEnglishFile, kPageFile, kVersePageFile, kUpperIndexFile, kLowerIndexFile,
-             kCommentaryFile, kSettingsFile, kManualFile, glossary::kGlossaryFile},
+            {kKanaFile, kKanjiFile, kRomajiFile, kEnglishFile, kPageFile, kVersePageFile, kUpperIndexFile,
+             kLowerIndexFile, kCommentaryFile, kSettingsFile, kManualFile, glossary::kGlossaryFile},
             QSize(13700, 10775).expandedTo(glossary::windowExtentTwips()),
-            {{QStringLiteral("verse"), QStringLiteral("P-V"), QStringLiteral("verse V of part P with its commentary (何号何番)")}}};
+            {{QStringLiteral("verse"), QStringLiteral("P-V"),
+              QStringLiteral("verse V of part P with its commentary (何号何番)")}}};
 }
 
 } // namespace verseindex

@@ -25,6 +25,9 @@ const std::vector<KanaItem> &kanaItems(Half half);
 QStringList kanaIndexLines(Half half);
 
 // The line that the list shows at its top for a start rank.
-inline int topLineOf(int start) { return 2 * start - 2; }
+inline int topLineOf(int start)
+{
+    return 2 * start - 2;
+}
 
 } // namespace verseindex

@@ -29,8 +29,8 @@ VerseRecords readVerse(int serial)
 // Kana halves and the attribution line, each ended by CR LF.
 QString kanaPart(const VRDBK1 &m, const VerseRecords &v)
 {
-    return v.gen.kami() + kCrLf + v.gen.simo() + kCrLf + QString(40, u' ')
-        + m.kanji_numerals(v.gen.gouValue()) + QStringLiteral("号") + v.gen.ban() + kCrLf;
+    return v.gen.kami() + kCrLf + v.gen.simo() + kCrLf + QString(40, u' ') + m.kanji_numerals(v.gen.gouValue())
+        + QStringLiteral("号") + v.gen.ban() + kCrLf;
 }
 
 } // namespace

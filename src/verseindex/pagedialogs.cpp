@@ -44,8 +44,7 @@ std::optional<int> askVersePage(QWidget *parent, const VRDBK1 &module, bool beep
         }
         if (const auto page = pageOfVerse(module, part, verse))
             return page;
-        common::ui().message(parent, QStringLiteral("無効です"), common::kErrorTitle,
-                             common::UiServices::Icon::None);
+        common::ui().message(parent, QStringLiteral("無効です"), common::kErrorTitle, common::UiServices::Icon::None);
     }
 }
 

@@ -97,31 +97,31 @@ Spread romanizedSpread(const VRDBK1 &m, int currentPage)
     const auto romaji = openRecords(kRomajiFile, RomajiRecord::kLength);
     const auto pages = openRecords(kPageFile, 8);
 
-    const auto fillPage = [&](int firstSlot, int pageNumber, int partLabel, int firstLabel,
-                              int lastLabel, int numberLabel) {
-        const auto serials = pageSerials(*pages, pageNumber);
-        for (int i = 0; i < 4; ++i) {
-            const GenRecord g(readVerseRecord(*verses, serials[size_t(i)]));
-            const RomajiRecord r(readVerseRecord(*romaji, serials[size_t(i)]));
-            const int slot = firstSlot + i;
-            const int base = (slot - 1) * 3;
-            s.labels[size_t(base + 1)] = r.kami();
-            s.labels[size_t(base + 2)] = r.simo();
-            s.labels[size_t(base + 3)] = g.ban();
-            s.slotBan[size_t(slot)] = g.ban();
-            s.slotGou[size_t(slot)] = g.gou();
-            if (i == 0 && g.gouValue() > 0) {
-                s.labels[size_t(partLabel)] = m.roman_numerals(g.gouValue()) + QStringLiteral(",");
-                s.pageGou = g.gou();
-                s.labels[size_t(firstLabel)] = g.ban();
-                s.labels[size_t(numberLabel)] = QStringLiteral("-%1-").arg(pageNumber);
-            }
-            if (i == 1 && firstSlot == 5 && isRunOverPage(pageNumber))
-                s.labels[size_t(firstLabel)] = g.ban();
-            if (i > 0 && g.banValue() > 0)
-                s.labels[size_t(lastLabel)] = QStringLiteral("- ") + g.ban();
-        }
-    };
+    const auto fillPage
+        = [&](int firstSlot, int pageNumber, int partLabel, int firstLabel, int lastLabel, int numberLabel) {
+              const auto serials = pageSerials(*pages, pageNumber);
+              for (int i = 0; i < 4; ++i) {
+                  const GenRecord g(readVerseRecord(*verses, serials[size_t(i)]));
+                  const RomajiRecord r(readVerseRecord(*romaji, serials[size_t(i)]));
+                  const int slot = firstSlot + i;
+                  const int base = (slot - 1) * 3;
+                  s.labels[size_t(base + 1)] = r.kami();
+                  s.labels[size_t(base + 2)] = r.simo();
+                  s.labels[size_t(base + 3)] = g.ban();
+                  s.slotBan[size_t(slot)] = g.ban();
+                  s.slotGou[size_t(slot)] = g.gou();
+                  if (i == 0 && g.gouValue() > 0) {
+                      s.labels[size_t(partLabel)] = m.roman_numerals(g.gouValue()) + QStringLiteral(",");
+                      s.pageGou = g.gou();
+                      s.labels[size_t(firstLabel)] = g.ban();
+                      s.labels[size_t(numberLabel)] = QStringLiteral("-%1-").arg(pageNumber);
+                  }
+                  if (i == 1 && firstSlot == 5 && isRunOverPage(pageNumber))
+                      s.labels[size_t(firstLabel)] = g.ban();
+                  if (i > 0 && g.banValue() > 0)
+                      s.labels[size_t(lastLabel)] = QStringLiteral("- ") + g.ban();
+              }
+          };
 
     if (page != 1) {
         fillPage(1, page, 25, 26, 27, 31);
@@ -152,8 +152,7 @@ QString verseCommentary(const VRDBK1 &m, const QString &gou, int ban)
     if (serial < 1)
         return QString();
     const KanjiRecord k(openRecords(kKanjiFile, KanjiRecord::kLength)->read(serial));
-    return k.kami() + QStringLiteral("  ") + k.simo() + QStringLiteral("\r\n\r\n")
-        + m.kaisetu_text(part, ban);
+    return k.kami() + QStringLiteral("  ") + k.simo() + QStringLiteral("\r\n\r\n") + m.kaisetu_text(part, ban);
 }
 
 } // namespace verseindex

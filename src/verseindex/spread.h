@@ -20,7 +20,7 @@ struct Spread
     std::array<QString, 9> slotBan; // [1..8]
     std::array<QString, 9> slotGou; // [1..8]: the part of each slot's own verse
     QString pageGou;
-    int currentPage = 0;            // after the display: the second page, or 1
+    int currentPage = 0; // after the display: the second page, or 1
 };
 
 // The vertical page viewer; `pageGou` is the part shown before, kept when the

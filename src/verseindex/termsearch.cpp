@@ -26,10 +26,14 @@ struct Layout
 Layout layoutOf(Rendering r)
 {
     switch (r) {
-    case Rendering::Kana: return {&kKanaFile, GenRecord::kLength, 5, 38, 43, 32};
-    case Rendering::Kanji: return {&kKanjiFile, KanjiRecord::kLength, 0, 34, 34, 31};
-    case Rendering::Romaji: return {&kRomajiFile, RomajiRecord::kLength, 0, 45, 45, 38};
-    case Rendering::English: return {&kEnglishFile, EnglishRecord::kLength, 0, 70, 70, 70};
+    case Rendering::Kana:
+        return {&kKanaFile, GenRecord::kLength, 5, 38, 43, 32};
+    case Rendering::Kanji:
+        return {&kKanjiFile, KanjiRecord::kLength, 0, 34, 34, 31};
+    case Rendering::Romaji:
+        return {&kRomajiFile, RomajiRecord::kLength, 0, 45, 45, 38};
+    case Rendering::English:
+        return {&kEnglishFile, EnglishRecord::kLength, 0, 70, 70, 70};
     }
     return layoutOf(Rendering::Kana);
 }
@@ -52,9 +56,14 @@ Verse readVerse(int serial, Rendering r)
     const Layout l = layoutOf(r);
     const common::Record record = openRecords(*l.file, l.length)->read(serial);
     const GenRecord gen(openRecords(kKanaFile, GenRecord::kLength)->read(serial));
-    return {record.cutText(l.first, l.firstWidth), record.fullWidthText(l.first, l.firstWidth),
-            record.cutText(l.second, l.secondWidth), record.fullWidthText(l.second, l.secondWidth),
-            gen.gou(), gen.ban(), gen.gouValue(), gen.banValue()};
+    return {record.cutText(l.first, l.firstWidth),
+            record.fullWidthText(l.first, l.firstWidth),
+            record.cutText(l.second, l.secondWidth),
+            record.fullWidthText(l.second, l.secondWidth),
+            gen.gou(),
+            gen.ban(),
+            gen.gouValue(),
+            gen.banValue()};
 }
 
 QString kanjiReference(const VRDBK1 &m, const Verse &v)
@@ -106,10 +115,18 @@ QStringList hitLines(const VRDBK1 &m, const std::vector<int> &hits, Rendering di
         const Verse v = readVerse(serial, display);
         lines << v.firstFull << v.secondFull;
         switch (display) {
-        case Rendering::Kana: lines << QString(40, u' ') + kanjiReference(m, v); break;
-        case Rendering::Kanji: lines << QString(35, u' ') + kanjiReference(m, v); break;
-        case Rendering::Romaji: lines << QString(50, u' ') + v.gou + QStringLiteral("-") + v.ban; break;
-        case Rendering::English: lines << QString(60, u' ') + v.gou + QStringLiteral("-") + v.ban; break;
+        case Rendering::Kana:
+            lines << QString(40, u' ') + kanjiReference(m, v);
+            break;
+        case Rendering::Kanji:
+            lines << QString(35, u' ') + kanjiReference(m, v);
+            break;
+        case Rendering::Romaji:
+            lines << QString(50, u' ') + v.gou + QStringLiteral("-") + v.ban;
+            break;
+        case Rendering::English:
+            lines << QString(60, u' ') + v.gou + QStringLiteral("-") + v.ban;
+            break;
         }
     }
     return lines;

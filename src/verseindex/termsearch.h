@@ -34,7 +34,10 @@ VerseNumber verseNumber(int serial);
 // The list lines of the hits, three a verse, in the display rendering.
 QStringList hitLines(const VRDBK1 &module, const std::vector<int> &hits, Rendering display);
 // Hit of list line `row` (0-based), 1-based.
-inline int hitOfLine(int row) { return row / 3 + 1; }
+inline int hitOfLine(int row)
+{
+    return row / 3 + 1;
+}
 
 // What a click on a hit shows: the verse in a second rendering and its commentary.
 struct HitDetail

@@ -38,11 +38,10 @@ common::Record readVerseRecord(const common::RecordFile &file, int serial)
 QString kanjiNumeral(int n)
 {
     static const QHash<int, QString> exceptions = {
-        {30, QStringLiteral("三\u3000十")}, {40, QStringLiteral("四\u3000十")},
-        {50, QStringLiteral("五\u3000十")}, {60, QStringLiteral("六\u3000十")},
-        {70, QStringLiteral("七\u3000十")}, {80, QStringLiteral("八\u3000十")},
-        {90, QStringLiteral("九\u3000十")}, {109, QStringLiteral("百\u3000九")},
-        {110, QStringLiteral("百\u3000十")}, {180, QStringLiteral("百\u3000八十")},
+        {30, QStringLiteral("三\u3000十")},    {40, QStringLiteral("四\u3000十")},  {50, QStringLiteral("五\u3000十")},
+        {60, QStringLiteral("六\u3000十")},    {70, QStringLiteral("七\u3000十")},  {80, QStringLiteral("八\u3000十")},
+        {90, QStringLiteral("九\u3000十")},    {109, QStringLiteral("百\u3000九")}, {110, QStringLiteral("百\u3000十")},
+        {180, QStringLiteral("百\u3000八十")},
     };
     if (exceptions.contains(n))
         return exceptions.value(n);

@@ -15,8 +15,8 @@ constexpr int kParts = 17;
 constexpr int kVerseCount = 1711;
 constexpr int kPageCount = 477;
 constexpr int kMaxVerse = 182; // the largest part's verse count
-constexpr std::array<int, kParts + 1> kVersesPerPart = {0, 74, 47, 149, 134, 88, 134, 111, 88,
-                                                       64, 104, 80, 182, 120, 92, 90, 79, 75};
+constexpr std::array<int, kParts + 1> kVersesPerPart
+    = {0, 74, 47, 149, 134, 88, 134, 111, 88, 64, 104, 80, 182, 120, 92, 90, 79, 75};
 
 // Data files of the verse corpus.
 inline const QString kKanaFile = QStringLiteral("VRDBK.vdx");
@@ -49,7 +49,10 @@ class GenRecord
 {
 public:
     static constexpr int kLength = 75;
-    explicit GenRecord(common::Record record) : m_r(std::move(record)) {}
+    explicit GenRecord(common::Record record)
+        : m_r(std::move(record))
+    {
+    }
     bool isValid() const { return m_r.isValid(); }
     QString gou() const { return m_r.wholeText(0, 2); } // as stored
     QString ban() const { return m_r.wholeText(2, 3); }
@@ -70,7 +73,10 @@ class KanjiRecord
 {
 public:
     static constexpr int kLength = 65;
-    explicit KanjiRecord(common::Record record) : m_r(std::move(record)) {}
+    explicit KanjiRecord(common::Record record)
+        : m_r(std::move(record))
+    {
+    }
     QString kami() const { return m_r.cutText(0, 34); }
     QString simo() const { return m_r.cutText(34, 31); }
     const common::Record &record() const { return m_r; }
@@ -84,7 +90,10 @@ class RomajiRecord
 {
 public:
     static constexpr int kLength = 83;
-    explicit RomajiRecord(common::Record record) : m_r(std::move(record)) {}
+    explicit RomajiRecord(common::Record record)
+        : m_r(std::move(record))
+    {
+    }
     QString kami() const { return m_r.wholeText(0, 45); }
     QString simo() const { return m_r.wholeText(45, 38); }
     const common::Record &record() const { return m_r; }
@@ -98,7 +107,10 @@ class EnglishRecord
 {
 public:
     static constexpr int kLength = 140;
-    explicit EnglishRecord(common::Record record) : m_r(std::move(record)) {}
+    explicit EnglishRecord(common::Record record)
+        : m_r(std::move(record))
+    {
+    }
     QString line1() const { return m_r.wholeText(0, 70); }
     QString line2() const { return m_r.wholeText(70, 70); }
     const common::Record &record() const { return m_r; }

@@ -27,13 +27,16 @@ Place labelPlace(int n)
         const bool right = slot >= 4;
         const int rowTop = 1080 + (slot % 4) * 1200;
         switch ((n - 1) % 3) {
-        case 0: return {right ? 6720 : 960, rowTop, right ? 4815 : 5055};
-        case 1: return {right ? 6720 : 960, rowTop + 360, right ? 4815 : 5055};
-        default: return {right ? 10680 : 5160, rowTop + 720, 615};
+        case 0:
+            return {right ? 6720 : 960, rowTop, right ? 4815 : 5055};
+        case 1:
+            return {right ? 6720 : 960, rowTop + 360, right ? 4815 : 5055};
+        default:
+            return {right ? 10680 : 5160, rowTop + 720, 615};
         }
     }
     static const Place headers[] = {
-        {960, 360, 495},   {1560, 360, 375},  {2040, 360, 735}, {9600, 360, 495},
+        {960, 360, 495},   {1560, 360, 375},  {2040, 360, 735},  {9600, 360, 495},
         {10200, 360, 495}, {10800, 360, 615}, {2760, 6120, 615}, {8640, 6120, 615},
     };
     return headers[n - 25];
@@ -42,7 +45,8 @@ Place labelPlace(int n)
 } // namespace
 
 vrdromj::vrdromj(Program &program, QAction *mainItem, QWidget *parent)
-    : PageViewer(program, mainItem, QStringLiteral("vrdromj"), QStringLiteral("Veridan Romanized Edition"), false, parent)
+    : PageViewer(program, mainItem, QStringLiteral("vrdromj"), QStringLiteral("Veridan Romanized Edition"), false,
+                 parent)
 {
     QWidget *central = this->central();
 

@@ -15,7 +15,6 @@ class BookPicture;
 
 namespace verseindex {
 
-
 // The romanized page viewer: the romaji rendering in the layout of the
 // printed edition, the earlier page on the left.
 class vrdromj : public PageViewer

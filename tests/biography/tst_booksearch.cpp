@@ -76,15 +76,15 @@ void tst_BookSearch::tooShort()
 
 void tst_BookSearch::generatedText_data()
 {
-    QTest::addColumn<QString>("found");      // what the target holds before start-up ("-": no file)
+    QTest::addColumn<QString>("found"); // what the target holds before start-up ("-": no file)
     QTest::addColumn<bool>("withSource");
     QTest::addColumn<bool>("refused");
     QTest::addColumn<bool>("written");
     const QString made = QStringLiteral("第　一　章　旅立ち\r\n　本文の行。\r\n\r\n\r\n");
     QTest::newRow("missing target is made") << QStringLiteral("-") << true << false << true;
     QTest::newRow("matching target is kept") << made << true << false << false;
-    QTest::newRow("another last line is kept") << QStringLiteral("第　一　章　旅立ち\r\n　本文の行。\r\n\r\n　本文の行。\r\n")
-                                               << true << false << false;
+    QTest::newRow("another last line is kept")
+        << QStringLiteral("第　一　章　旅立ち\r\n　本文の行。\r\n\r\n　本文の行。\r\n") << true << false << false;
     QTest::newRow("empty target is made again") << QString() << true << false << true;
     QTest::newRow("cut target is made again") << QStringLiteral("第　一　章　旅立ち\r\n") << true << false << true;
     QTest::newRow("target without source is used") << QStringLiteral("ほかの本\r\n") << false << false << false;
@@ -121,8 +121,9 @@ void tst_BookSearch::generatedText()
     if (!refused)
         QCOMPARE(*common::readRegularFile(lmo), p.text);
     if (written) {
-        QCOMPARE(*common::readTextLines(lmo),
-                 (QStringList{QStringLiteral("第　一　章　旅立ち"), QStringLiteral("　本文の行。"), QString(), QString()}));
+        QCOMPARE(
+            *common::readTextLines(lmo),
+            (QStringList{QStringLiteral("第　一　章　旅立ち"), QStringLiteral("　本文の行。"), QString(), QString()}));
     }
 }
 
@@ -140,7 +141,10 @@ void tst_BookSearch::copiedAnecdotes()
 
 namespace {
 // A full line of 33 characters: 31 of "あ", then two of `tail`.
-QString fullLine(const QString &tail) { return QString(31, QChar(0x3042)) + tail; }
+QString fullLine(const QString &tail)
+{
+    return QString(31, QChar(0x3042)) + tail;
+}
 } // namespace
 
 void tst_BookSearch::lineSearch_data()
@@ -152,8 +156,8 @@ void tst_BookSearch::lineSearch_data()
     QTest::newRow("short line") << QStringList{"見出し", "短い行に語", last} << "語" << Hits{{"短い行に語", 3}};
     QTest::newRow("term across the break")
         << QStringList{fullLine("かき"), "くけこの行", last} << "きく" << Hits{{fullLine("かき"), 2}};
-    QTest::newRow("term starting at 33")
-        << QStringList{fullLine("いき"), "くけ", last} << "きくけ" << Hits{{fullLine("いき"), 2}};
+    QTest::newRow("term starting at 33") << QStringList{fullLine("いき"), "くけ", last} << "きくけ"
+                                         << Hits{{fullLine("いき"), 2}};
     QTest::newRow("term wholly in the next line")
         << QStringList{fullLine("いう"), "くけこ", last} << "くけ" << Hits{{"くけこ", 3}};
     QTest::newRow("only in the last line") << QStringList{"一行目", "最後に語"} << "語" << Hits{};
@@ -214,7 +218,8 @@ void tst_BookSearch::anecdotes()
 {
     QFETCH(QString, term);
     QFETCH(QStringList, titles);
-    const QString file = lines({"其の一　雨", "本文一", "", "", "其の二　風", "本文の行末", "次の行", "", "其の三　最後", "本文三"});
+    const QString file
+        = lines({"其の一　雨", "本文一", "", "", "其の二　風", "本文の行末", "次の行", "", "其の三　最後", "本文三"});
     std::vector<AnecdoteHit> hits;
     anecdoteSearch(file, term, hits);
     QStringList found;
@@ -278,8 +283,9 @@ void tst_BookSearch::chapters()
     QCOMPARE(chapterText(file, t, 2), QStringLiteral("第二章　次\r\n"));
     QCOMPARE(chapterText(file, t, 10), QStringLiteral("第十章　終\r\n十の本文\r\n"));
     QCOMPARE(chapterText(file, t, 5), QString());
-    QCOMPARE(*wholeText(file), QStringLiteral("第一章　始め\r\n一の本文\r\n第二章　次\r\n二の本文は第三章を指す\r\n"
-                                              "二の続き\r\n第三章　三\r\n第十章　終\r\n十の本文\r\n最後の行\r\n"));
+    QCOMPARE(*wholeText(file),
+             QStringLiteral("第一章　始め\r\n一の本文\r\n第二章　次\r\n二の本文は第三章を指す\r\n"
+                            "二の続き\r\n第三章　三\r\n第十章　終\r\n十の本文\r\n最後の行\r\n"));
 }
 
 void tst_BookSearch::exportPaths_data()

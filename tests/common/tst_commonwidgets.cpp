@@ -185,13 +185,11 @@ void tst_CommonWidgets::fakeServicesAnswerAndRecord()
 {
     testsupport::FakeUiServices fake;
     fake.answers = QStringList{QStringLiteral("12")};
-    QCOMPARE(ui().ask(nullptr, QStringLiteral("何ページ"), QStringLiteral("ページ入力")),
-             QStringLiteral("12"));
+    QCOMPARE(ui().ask(nullptr, QStringLiteral("何ページ"), QStringLiteral("ページ入力")), QStringLiteral("12"));
     QCOMPARE(ui().ask(nullptr, QStringLiteral("何号？"), QStringLiteral("号数入力")), QString());
     QCOMPARE(fake.questions.size(), 2);
     QCOMPARE(fake.questions[1].title, QStringLiteral("号数入力"));
-    ui().message(nullptr, QStringLiteral("無効です"), QStringLiteral("エラー"),
-                 UiServices::Icon::None);
+    ui().message(nullptr, QStringLiteral("無効です"), QStringLiteral("エラー"), UiServices::Icon::None);
     ui().beep();
     ui().setClipboardText(QStringLiteral("a\r\nb"));
     QCOMPARE(fake.messages.size(), 1);
@@ -268,8 +266,10 @@ void tst_CommonWidgets::uniformRowsScrollAsMeasuredRows_data()
     QTest::newRow("widest first") << QStringList{wide, QStringLiteral("短い"), QStringLiteral("二行目")} << 0;
     QTest::newRow("widest later") << QStringList{QStringLiteral("短い"), QStringLiteral("二行目"), wide} << 0;
     QTest::newRow("half-width longer in letters, narrower")
-        << QStringList{QStringLiteral("短い"), QString(20, u'a'), QStringLiteral("全角の文字が十五字ある長い行です")} << 0;
-    QTest::newRow("half-width kana") << QStringList{QStringLiteral("短い"), QStringLiteral("ﾌｧｲﾙ書出ﾌｧｲﾙ書出ﾌｧｲﾙ書出")} << 0;
+        << QStringList{QStringLiteral("短い"), QString(20, u'a'), QStringLiteral("全角の文字が十五字ある長い行です")}
+        << 0;
+    QTest::newRow("half-width kana") << QStringList{QStringLiteral("短い"), QStringLiteral("ﾌｧｲﾙ書出ﾌｧｲﾙ書出ﾌｧｲﾙ書出")}
+                                     << 0;
     QTest::newRow("empty first row") << QStringList{QString(), wide} << 0;
     QTest::newRow("font grows after") << QStringList{QStringLiteral("短い"), wide} << 18;
 }
@@ -315,7 +315,8 @@ void tst_CommonWidgets::uniformRowsScrollAsMeasuredRows()
     QTRY_COMPARE(uniform.horizontalScrollBar()->maximum(), measured.horizontalScrollBar()->maximum());
     QTRY_COMPARE(lazy.horizontalScrollBar()->maximum(), measured.horizontalScrollBar()->maximum());
     for (int row = 0; row < rows.size(); ++row) {
-        QCOMPARE(uniform.visualItemRect(uniform.item(row)).height(), measured.visualItemRect(measured.item(row)).height());
+        QCOMPARE(uniform.visualItemRect(uniform.item(row)).height(),
+                 measured.visualItemRect(measured.item(row)).height());
         QCOMPARE(lazy.visualRect(model.index(row, 0)).height(), measured.visualItemRect(measured.item(row)).height());
     }
     QCOMPARE(uniform.item(rows.size() - 1)->text(), rows.last());

@@ -98,11 +98,12 @@ void tst_Cp932::invalidBytes_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("text");
-    QTest::newRow("undefined single") << QByteArray("a\x80" "b\xA0" "c\xFD\xFE\xFF")
+    QTest::newRow("undefined single") << QByteArray("a\x80"
+                                                    "b\xA0"
+                                                    "c\xFD\xFE\xFF")
                                       << QStringLiteral("a\uFFFDb\uFFFDc\uFFFD\uFFFD\uFFFD");
     QTest::newRow("lead at end") << QByteArray("x\x82") << QStringLiteral("x\uFFFD");
-    QTest::newRow("lead before line end keeps it")
-        << QByteArray("\x82\r\n/") << QStringLiteral("\uFFFD\r\n/");
+    QTest::newRow("lead before line end keeps it") << QByteArray("\x82\r\n/") << QStringLiteral("\uFFFD\r\n/");
     QTest::newRow("undefined pair") << QByteArray("\x85\x40z") << QStringLiteral("\uFFFDz");
 }
 
@@ -134,8 +135,7 @@ void tst_Cp932::typedForms_data()
     QTest::newRow("minus") << QStringLiteral("\u2212") << QStringLiteral("\uFF0D");
     QTest::newRow("double bar") << QStringLiteral("\u2016") << QStringLiteral("\u2225");
     QTest::newRow("em dash") << QStringLiteral("\u2014") << QStringLiteral("\u2015");
-    QTest::newRow("signs") << QStringLiteral("\u00A2\u00A3\u00AC")
-                           << QStringLiteral("\uFFE0\uFFE1\uFFE2");
+    QTest::newRow("signs") << QStringLiteral("\u00A2\u00A3\u00AC") << QStringLiteral("\uFFE0\uFFE1\uFFE2");
     QTest::newRow("unchanged") << QStringLiteral("神の言葉") << QStringLiteral("神の言葉");
 }
 

@@ -44,7 +44,9 @@ void tst_DataFolderChoice::init()
 {
     static int run = 0;
     // A program name of its own: what one case remembers is not the next one's.
-    m_info = {QStringLiteral("choice-test-%1").arg(++run), QStringLiteral("1.0"), QStringLiteral("試験"),
+    m_info = {QStringLiteral("choice-test-%1").arg(++run),
+              QStringLiteral("1.0"),
+              QStringLiteral("試験"),
               {QStringLiteral("wendik.jtn"), QStringLiteral("DATA.DAT")}};
     m_empty = std::make_unique<QTemporaryDir>();
     m_data = std::make_unique<QTemporaryDir>();
@@ -104,9 +106,10 @@ void tst_DataFolderChoice::folderWithoutDataIsRefused()
     QCOMPARE(m_ui->folderCaptions.size(), 2);
     QCOMPARE(m_ui->folderCaptions[0], QStringLiteral("%1（試験）のデータのフォルダを選んでください").arg(m_info.name));
     QCOMPARE(m_ui->messages.size(), 1);
-    QCOMPARE(m_ui->messages[0].text, QStringLiteral("このフォルダには 試験 のデータがありません。\r"
-                                                    "見つからないファイル: wendik.jtn、DATA.DAT\r"
-                                                    "データのあるフォルダを選んでください"));
+    QCOMPARE(m_ui->messages[0].text,
+             QStringLiteral("このフォルダには 試験 のデータがありません。\r"
+                            "見つからないファイル: wendik.jtn、DATA.DAT\r"
+                            "データのあるフォルダを選んでください"));
     QCOMPARE(current(), QDir(m_data->path()).absolutePath());
     QCOMPARE(QSettings(QStringLiteral("scripture-suite"), m_info.name).value("dataFolder").toString(),
              QDir(m_data->path()).absolutePath());

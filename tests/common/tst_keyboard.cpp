@@ -78,13 +78,15 @@ void tst_Keyboard::tabLeavesTextBoxes()
     w.show();
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    QVERIFY(rich ? static_cast<QTextEdit *>(box)->tabChangesFocus() : static_cast<QPlainTextEdit *>(box)->tabChangesFocus());
+    QVERIFY(rich ? static_cast<QTextEdit *>(box)->tabChangesFocus()
+                 : static_cast<QPlainTextEdit *>(box)->tabChangesFocus());
     box->setFocus();
     QTest::keyClick(box, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), button);
     QTest::keyClick(button, Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget(), box);
-    const QString text = rich ? static_cast<QTextEdit *>(box)->toPlainText() : static_cast<QPlainTextEdit *>(box)->toPlainText();
+    const QString text
+        = rich ? static_cast<QTextEdit *>(box)->toPlainText() : static_cast<QPlainTextEdit *>(box)->toPlainText();
     QCOMPARE(text, QStringLiteral("本文"));
 }
 

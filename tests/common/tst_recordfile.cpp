@@ -63,13 +63,11 @@ void tst_RecordFile::readings_data()
 
     const QByteArray full = cp932::encode(QStringLiteral("かきく"));
     QTest::newRow("full field reads whole")
-        << full << QStringLiteral("かきく") << QStringLiteral("かきく")
-        << QStringLiteral("かきく   ");
+        << full << QStringLiteral("かきく") << QStringLiteral("かきく") << QStringLiteral("かきく   ");
 
-    QTest::newRow("blank field") << QByteArray(4, ' ') << QString() << QString(4, u' ')
-                                 << QString(4, u' ');
-    QTest::newRow("romaji") << QByteArray("Ame no  ") << QStringLiteral("Ame")
-                            << QStringLiteral("Ame no  ") << QStringLiteral("Ame no  ");
+    QTest::newRow("blank field") << QByteArray(4, ' ') << QString() << QString(4, u' ') << QString(4, u' ');
+    QTest::newRow("romaji") << QByteArray("Ame no  ") << QStringLiteral("Ame") << QStringLiteral("Ame no  ")
+                            << QStringLiteral("Ame no  ");
 }
 
 void tst_RecordFile::readings()
@@ -91,10 +89,8 @@ void tst_RecordFile::encodeField_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("padded") << QStringLiteral("ab") << 5 << QByteArray("ab   ");
     QTest::newRow("exact") << QStringLiteral("あい") << 4 << QByteArray("\x82\xA0\x82\xA2");
-    QTest::newRow("cut on a character boundary")
-        << QStringLiteral("あいう") << 5 << QByteArray("\x82\xA0\x82\xA2 ");
-    QTest::newRow("cut ascii") << QStringLiteral("C:/data/export/folder") << 8
-                               << QByteArray("C:/data/");
+    QTest::newRow("cut on a character boundary") << QStringLiteral("あいう") << 5 << QByteArray("\x82\xA0\x82\xA2 ");
+    QTest::newRow("cut ascii") << QStringLiteral("C:/data/export/folder") << 8 << QByteArray("C:/data/");
     QTest::newRow("empty") << QString() << 3 << QByteArray("   ");
 }
 

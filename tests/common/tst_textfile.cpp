@@ -31,14 +31,11 @@ void tst_TextFile::lines_data()
     QTest::newRow("CR LF") << QByteArray("a\r\nb\r\n") << QStringList{"a", "b"};
     QTest::newRow("no final line end") << QByteArray("a\r\nb") << QStringList{"a", "b"};
     QTest::newRow("bare LF") << QByteArray("a\nb\n") << QStringList{"a", "b"};
-    QTest::newRow("empty lines kept") << QByteArray("\r\na\r\n\r\n")
-                                      << QStringList{"", "a", ""};
+    QTest::newRow("empty lines kept") << QByteArray("\r\na\r\n\r\n") << QStringList{"", "a", ""};
     QTest::newRow("blanks kept") << QByteArray(" / \r\n/\r\n") << QStringList{" / ", "/"};
     QTest::newRow("bare CR is text") << QByteArray("a\rb\r\n") << QStringList{"a\rb"};
-    QTest::newRow("CP932") << QByteArray("\x8E\xAB\x8F\x91\r\n*end\r\n")
-                           << QStringList{QStringLiteral("辞書"), "*end"};
-    QTest::newRow("damaged character") << QByteArray("\x82\r\n/\r\n")
-                                       << QStringList{QStringLiteral("\uFFFD"), "/"};
+    QTest::newRow("CP932") << QByteArray("\x8E\xAB\x8F\x91\r\n*end\r\n") << QStringList{QStringLiteral("辞書"), "*end"};
+    QTest::newRow("damaged character") << QByteArray("\x82\r\n/\r\n") << QStringList{QStringLiteral("\uFFFD"), "/"};
 }
 
 void tst_TextFile::lines()

@@ -77,7 +77,8 @@ QStringList programLines(Source source, const QString &term)
             lines << chapters.labels[size_t(chapters.chapterOf(h.number) - 1)];
         break;
     }
-    default: break;
+    default:
+        break;
     }
     return lines;
 }
@@ -207,7 +208,8 @@ void tst_CrossSearch::hitsOpenTheirProgramThere()
     QVERIFY(!verses.hits.empty());
     const auto n = verseindex::verseNumber(verseindex::termSearch(verseindex::Rendering::Kanji, "光").front());
     QCOMPARE(verses.hits.front().place.program, QStringLiteral("wvrdbk62"));
-    QCOMPARE(verses.hits.front().place.arguments, (QStringList{"--verse", QStringLiteral("%1-%2").arg(n.part).arg(n.verse)}));
+    QCOMPARE(verses.hits.front().place.arguments,
+             (QStringList{"--verse", QStringLiteral("%1-%2").arg(n.part).arg(n.verse)}));
     const auto directions = crosssearch::searchSource(Source::Directions, "普請");
     QVERIFY(directions.hits.size() > 2);
     QCOMPARE(directions.hits[2].place.program, QStringLiteral("pellor4_2"));
@@ -254,11 +256,13 @@ void tst_CrossSearch::fixtures_data()
     const QStringList lineEnd = {"一月の指図", "", "行末と", "行頭の話", "/"};
     QTest::newRow("a term across a line end") << lineEnd << "行末と行頭" << 1;
     QTest::newRow("a term in no source") << lineEnd << "どこにもない語" << 0;
-    QTest::newRow("JIS forms typed") << QStringList{"波の指図", "", "一～二", "/"} << QString::fromUtf8("一\u301C二") << 1;
+    QTest::newRow("JIS forms typed") << QStringList{"波の指図", "", "一～二", "/"} << QString::fromUtf8("一\u301C二")
+                                     << 1;
     QTest::newRow("blanks about the term") << lineEnd << QStringLiteral("　行頭 ") << 1;
     QStringList many;
     for (int i = 0; i < directions::kMaxHitsPerSet + 100; ++i)
-        many << QStringLiteral("記録%1").arg(i) << "" << "/";
+        many << QStringLiteral("記録%1").arg(i) << ""
+             << "/";
     QTest::newRow("more hits than a window's set") << many << "記録" << directions::kMaxHitsPerSet + 100;
 }
 
@@ -296,15 +300,23 @@ void tst_CrossSearch::context_data()
     QTest::addColumn<QString>("term");
     QTest::addColumn<QString>("context");
     QTest::addColumn<int>("start");
-    QTest::newRow("at the start") << "普請の事、急いではならん。" << "普請" << "普請の事、急いで…" << 0;
-    QTest::newRow("far in")
-        << QString(30, u'あ') + "普請" + QString(30, u'い') << "普請"
-        << "…" + QString(4, u'あ') + "普請" + QString(6, u'い') + "…" << 5;
-    QTest::newRow("line ends and padding become one blank")
-        << "一行目　　　　\r\n普請の事" << "普請" << "一行目　普請の事" << 4;
-    QTest::newRow("across a line end") << "行末と\r\n行頭の話" << "と行頭" << "行末と行頭の話" << 2;
-    QTest::newRow("any case") << "Kokoro shite" << "KOKORO" << "Kokoro shite" << 0;
-    QTest::newRow("not found") << "ほかの話" << "普請" << "ほかの話" << -1;
+    QTest::newRow("at the start") << "普請の事、急いではならん。"
+                                  << "普請"
+                                  << "普請の事、急いで…" << 0;
+    QTest::newRow("far in") << QString(30, u'あ') + "普請" + QString(30, u'い') << "普請"
+                            << "…" + QString(4, u'あ') + "普請" + QString(6, u'い') + "…" << 5;
+    QTest::newRow("line ends and padding become one blank") << "一行目　　　　\r\n普請の事"
+                                                            << "普請"
+                                                            << "一行目　普請の事" << 4;
+    QTest::newRow("across a line end") << "行末と\r\n行頭の話"
+                                       << "と行頭"
+                                       << "行末と行頭の話" << 2;
+    QTest::newRow("any case") << "Kokoro shite"
+                              << "KOKORO"
+                              << "Kokoro shite" << 0;
+    QTest::newRow("not found") << "ほかの話"
+                               << "普請"
+                               << "ほかの話" << -1;
 }
 
 void tst_CrossSearch::context()

@@ -231,7 +231,8 @@ void tst_CrossWindow::fitsASmallScreen()
     const int width = m_window->width();
     searchFor("の"); // the progress line names every source
     QCOMPARE(m_window->width(), width);
-    QVERIFY2(m_window->minimumSizeHint().width() <= 1024, qPrintable(QString::number(m_window->minimumSizeHint().width())));
+    QVERIFY2(m_window->minimumSizeHint().width() <= 1024,
+             qPrintable(QString::number(m_window->minimumSizeHint().width())));
     QVERIFY(m_window->width() <= 1280);
 }
 

@@ -224,8 +224,10 @@ void tst_Places::glossaryEntry_data()
 {
     QTest::addColumn<QString>("option");
     QTest::addColumn<QString>("term");
-    QTest::newRow("headwords") << "term" << "光";
-    QTest::newRow("full text") << "fulltext" << "井戸";
+    QTest::newRow("headwords") << "term"
+                               << "光";
+    QTest::newRow("full text") << "fulltext"
+                               << "井戸";
 }
 
 void tst_Places::glossaryEntry()
@@ -281,7 +283,8 @@ void tst_Places::handedToTheRunningCopy()
     QTRY_COMPARE(received.size(), 1);
     QCOMPARE(received.first(), (common::Place{{"search", "村"}, {"row", "2"}}));
     // On another folder nobody runs: that start would show the place itself.
-    QCOMPARE(common::placeServerName("rimdal22", m_data->path()) == common::placeServerName("rimdal22", QDir::tempPath()),
+    QCOMPARE(common::placeServerName("rimdal22", m_data->path())
+                 == common::placeServerName("rimdal22", QDir::tempPath()),
              false);
 }
 

@@ -66,8 +66,8 @@ QString tst_Corpus::write(const QStringList &lines)
 namespace {
 QStringList corpus()
 {
-    return {"", "", "一月の指図", "", "本文の始め", "", "行末と", "行頭の話", "/",
-            "二月の指図", "要旨", "月の本文", "/", "", ""};
+    return {"",  "",           "一月の指図", "",         "本文の始め", "", "行末と", "行頭の話",
+            "/", "二月の指図", "要旨",       "月の本文", "/",          "", ""};
 }
 } // namespace
 
@@ -103,8 +103,9 @@ void tst_Corpus::entryTexts()
     QCOMPARE(hits[0].bodyText(), QStringLiteral("【一月の指図】\r\n\r\n\r\n本文の始め\r\n\r\n行末と\r\n行頭の話\r\n"));
     // The list line's width is known without making it, for a hit and for
     // an entry of a registered file, half-width kana and all.
-    QCOMPARE(searchCorpusBytes(common::cp932::encode(QStringLiteral("ﾌｧｲﾙの話\r\n要旨ａ\r\n本文\r\n/\r\n")), "話", hits),
-             SearchResult::Found);
+    QCOMPARE(
+        searchCorpusBytes(common::cp932::encode(QStringLiteral("ﾌｧｲﾙの話\r\n要旨ａ\r\n本文\r\n/\r\n")), "話", hits),
+        SearchResult::Found);
     for (const Entry &e : {hits[0], Entry(QStringLiteral("ﾌｧｲﾙ 《 a 》"), QString())})
         QCOMPARE(e.listCells(), common::cp932::cells(e.listLine()));
 }
@@ -158,8 +159,7 @@ void tst_Corpus::doubleByteForms_data()
     QTest::newRow("another character") << QByteArray::fromHex("8755") << QStringLiteral("Ⅰ") << false;
     // A trail byte and the next lead byte never pass for a character.
     QTest::newRow("across characters") << QByteArray::fromHex("82A0879A") << QStringLiteral("∵") << true;
-    QTest::newRow("form split over characters") << QByteArray::fromHex("8387") + "\x9A" << QStringLiteral("∵")
-                                                << false;
+    QTest::newRow("form split over characters") << QByteArray::fromHex("8387") + "\x9A" << QStringLiteral("∵") << false;
 }
 
 void tst_Corpus::doubleByteForms()
@@ -204,7 +204,8 @@ QStringList simpleSearch(const QByteArray &bytes, const QString &term)
         if (!ended)
             return {"<failed>"};
         if (joined.contains(term))
-            found << common::cp932::decode(first) + QStringLiteral(" 《 ") + common::cp932::decode(second) + QStringLiteral(" 》");
+            found << common::cp932::decode(first) + QStringLiteral(" 《 ") + common::cp932::decode(second)
+                    + QStringLiteral(" 》");
     }
     return found;
 }
@@ -237,16 +238,22 @@ void tst_Corpus::againstSimpleSearch_data()
     QTest::newRow("after a lone lead byte") << QByteArray("f\r\ns\r\nx\x81\r\nAB\r\n/\r\n") << "AB";
     QTest::newRow("lead byte closing a line") << QByteArray("f\r\ns\r\n\x83\r\nAB\r\n/\r\n") << "B";
     QTest::newRow("lone lead byte closing the last record") << QByteArray("f\r\ns\r\nab\x88\r\n/") << "b";
-    QTest::newRow("lone lead byte, next record's first byte")
-        << QByteArray("f\r\ns\r\nx\x88\r\n/\r\n\xB1" "f\r\ns\r\n/\r\n") << QStringLiteral("ｱf");
+    QTest::newRow("lone lead byte, next record's first byte") << QByteArray("f\r\ns\r\nx\x88\r\n/\r\n\xB1"
+                                                                            "f\r\ns\r\n/\r\n")
+                                                              << QStringLiteral("ｱf");
     QTest::newRow("double forms") << QByteArray("f\r\ns\r\n" + QByteArray::fromHex("EEE0879A") + "\r\n/\r\n") << "髙∵";
-    QTest::newRow("a term in many records") << QByteArray("a\r\nb\r\nx\r\n/\r\n\r\nc\r\nx\r\n/\r\nx\r\n\r\n/\r\n") << "x";
+    QTest::newRow("a term in many records")
+        << QByteArray("a\r\nb\r\nx\r\n/\r\n\r\nc\r\nx\r\n/\r\nx\r\n\r\n/\r\n") << "x";
     // A lead byte that ends a line stays a character of its own.
-    const QByteArray strayLead = QByteArray::fromHex("9372928688") + "\r\n" + QByteArray::fromHex("B1") + common::cp932::encode(QStringLiteral("以下"));
+    const QByteArray strayLead = QByteArray::fromHex("9372928688") + "\r\n" + QByteArray::fromHex("B1")
+        + common::cp932::encode(QStringLiteral("以下"));
     QTest::newRow("stray lead byte, term across") << QByteArray("f\r\ns\r\n" + strayLead + "\r\n/\r\n") << "鯵";
     QTest::newRow("stray lead byte, term after") << QByteArray("f\r\ns\r\n" + strayLead + "\r\n/\r\n") << "ｱ以下";
-    QTest::newRow("stray lead byte in the first line") << QByteArray(QByteArray::fromHex("88") + "\r\n" + QByteArray::fromHex("B1") + "\r\n/\r\n") << "ｱ";
-    QTest::newRow("stray lead byte, empty line between") << QByteArray("f\r\n" + QByteArray::fromHex("88") + "\r\n\r\n" + QByteArray::fromHex("B1") + "\r\n/\r\n") << "鯵";
+    QTest::newRow("stray lead byte in the first line")
+        << QByteArray(QByteArray::fromHex("88") + "\r\n" + QByteArray::fromHex("B1") + "\r\n/\r\n") << "ｱ";
+    QTest::newRow("stray lead byte, empty line between")
+        << QByteArray("f\r\n" + QByteArray::fromHex("88") + "\r\n\r\n" + QByteArray::fromHex("B1") + "\r\n/\r\n")
+        << "鯵";
     // Candidates off the characters all through a long line.
     QByteArray longLine;
     for (int i = 0; i < 20000; ++i)
@@ -267,9 +274,17 @@ void tst_Corpus::randomCorporaAgainstSimpleSearch()
 {
     // Pieces that make tricky neighbours: a trail byte that is a letter, lone
     // lead bytes, characters held in two forms, line ends of both kinds.
-    const QList<QByteArray> pieces = {"A", "B", "a", "/", QByteArray::fromHex("8341"), QByteArray::fromHex("81"),
-                                      QByteArray::fromHex("879A"), QByteArray::fromHex("81E6"),
-                                      QByteArray::fromHex("EEE0"), QByteArray::fromHex("FBFC"), QByteArray::fromHex("82A0"),
+    const QList<QByteArray> pieces = {"A",
+                                      "B",
+                                      "a",
+                                      "/",
+                                      QByteArray::fromHex("8341"),
+                                      QByteArray::fromHex("81"),
+                                      QByteArray::fromHex("879A"),
+                                      QByteArray::fromHex("81E6"),
+                                      QByteArray::fromHex("EEE0"),
+                                      QByteArray::fromHex("FBFC"),
+                                      QByteArray::fromHex("82A0"),
                                       QByteArray::fromHex("B1")};
     QRandomGenerator random(20261213);
     for (int round = 0; round < 300; ++round) {
@@ -353,20 +368,20 @@ void tst_Corpus::largeCorpora_data()
             << build(piece, "f\r\ns\r\nlast\r\n/\r\n", "first\r\ns\r\n/\r\n", total) << "st";
         QTest::newRow(qPrintable("slash line in two pieces" + size))
             << build(piece + 1, "f\r\ns\r\nxy\r\n/", "\r\nnext\r\ns\r\nxy\r\n/\r\n", total) << "xy";
-        QTest::newRow(qPrintable("cut off at the end" + size))
-            << build(total - 9, "f\r\ns\r\nx", "", total) << "x";
+        QTest::newRow(qPrintable("cut off at the end" + size)) << build(total - 9, "f\r\ns\r\nx", "", total) << "x";
     }
     // Longer than the room a piece keeps for the record before it, and
     // longer than a piece.
     for (const qsizetype length : {qsizetype(200 * 1024), 3 * piece + 7}) {
         const QByteArray line(length, 'k');
-        const QString name = length > piece ? QStringLiteral("record longer than a piece") : QStringLiteral("record of 200 KB");
+        const QString name
+            = length > piece ? QStringLiteral("record longer than a piece") : QStringLiteral("record of 200 KB");
         QTest::newRow(qPrintable(name + ", term at its end"))
             << build(piece - 10, "f\r\ns\r\n", line + "ab\r\ncd\r\n/\r\nnext\r\nbc\r\n/\r\n", many) << "kab";
         QTest::newRow(qPrintable(name + ", term after it"))
             << build(piece - 10, "f\r\ns\r\n", line + "\r\n/\r\nnext\r\nbc\r\n/\r\n", many) << "xtbc";
-        QTest::newRow(qPrintable(name + ", cut off")) << build(piece - 10, "f\r\ns\r\n", line, piece - 10 + 6 + length)
-                                                     << "k";
+        QTest::newRow(qPrintable(name + ", cut off"))
+            << build(piece - 10, "f\r\ns\r\n", line, piece - 10 + 6 + length) << "k";
     }
 }
 
@@ -395,7 +410,8 @@ void tst_Corpus::capacity()
 {
     QStringList file;
     for (int i = 0; i < kMaxHitsPerSet + 1; ++i)
-        file << QStringLiteral("記録%1").arg(i) << "" << "/";
+        file << QStringLiteral("記録%1").arg(i) << ""
+             << "/";
     std::vector<Entry> hits;
     // One more than a set holds: every hit is given, to be counted.
     QCOMPARE(searchCorpus(write(file), "記録", hits), SearchResult::TooMany);
@@ -461,7 +477,8 @@ void tst_Corpus::narrowingFileIsACorpus()
     QCOMPARE(narrowed[0].listLine(), QStringLiteral("【二月の指図】 《 要旨 》"));
     // One pair of brackets in the body, as in the list line, and in what is
     // registered from it.
-    QVERIFY2(narrowed[0].bodyText().startsWith(QStringLiteral("【二月の指図】\r\n要旨\r\n")), qPrintable(narrowed[0].bodyText()));
+    QVERIFY2(narrowed[0].bodyText().startsWith(QStringLiteral("【二月の指図】\r\n要旨\r\n")),
+             qPrintable(narrowed[0].bodyText()));
     QVERIFY(!registeredText(narrowed).contains(QStringLiteral("【【")));
     // A set keeps its own records: it shows the same without the file.
     const QString body = narrowed[0].bodyText();
@@ -502,13 +519,22 @@ void tst_Corpus::startSettings_data()
     QTest::addColumn<QString>("found"); // what stands at DIR.PEL
     QTest::addColumn<QString>("keptAs");
     QTest::addColumn<QString>("message");
-    QTest::newRow("missing") << "missing" << "" << "";
-    QTest::newRow("readable") << "readable" << "" << "";
-    QTest::newRow("no comma") << "garbage" << "DIR.PEL.bak"
+    QTest::newRow("missing") << "missing"
+                             << ""
+                             << "";
+    QTest::newRow("readable") << "readable"
+                              << ""
+                              << "";
+    QTest::newRow("no comma") << "garbage"
+                              << "DIR.PEL.bak"
                               << "DIR.PEL が読み込めないので DIR.PEL.bak として残し、初期値で作り直しました";
-    QTest::newRow("a .bak already there") << "garbage, bak" << "DIR.PEL.bak(2)"
-                                          << "DIR.PEL が読み込めないので DIR.PEL.bak(2) として残し、初期値で作り直しました";
-    QTest::newRow("a folder") << "folder" << "" << "DIR.PEL が読み込めません。今回は初期値で起動します";
+    QTest::newRow("a .bak already there")
+        << "garbage, bak"
+        << "DIR.PEL.bak(2)"
+        << "DIR.PEL が読み込めないので DIR.PEL.bak(2) として残し、初期値で作り直しました";
+    QTest::newRow("a folder") << "folder"
+                              << ""
+                              << "DIR.PEL が読み込めません。今回は初期値で起動します";
 }
 
 // An unreadable DIR.PEL is kept aside before the defaults are written.
@@ -567,7 +593,8 @@ void tst_Corpus::exportFolder_data()
     const QString sep = QDir::separator();
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("prepared");
-    QTest::newRow("plain") << "/data" << "/data";
+    QTest::newRow("plain") << "/data"
+                           << "/data";
     QTest::newRow("trailing separator") << "/data" + sep << "/data";
     QTest::newRow("root") << sep << "";
 }
@@ -585,10 +612,14 @@ void tst_Corpus::settingsFile_data()
     QTest::addColumn<bool>("valid");
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("editor");
-    QTest::newRow("quoted") << QStringList{"\"/data/out\",\"/usr/bin/editor\""} << true << "/data/out" << "/usr/bin/editor";
-    QTest::newRow("comma in the folder") << QStringList{"\"/a,b\",\"/e\""} << true << "/a,b" << "/e";
-    QTest::newRow("no comma") << QStringList{"\"/a\""} << false << "" << "";
-    QTest::newRow("empty") << QStringList{} << false << "" << "";
+    QTest::newRow("quoted") << QStringList{"\"/data/out\",\"/usr/bin/editor\""} << true << "/data/out"
+                            << "/usr/bin/editor";
+    QTest::newRow("comma in the folder") << QStringList{"\"/a,b\",\"/e\""} << true << "/a,b"
+                                         << "/e";
+    QTest::newRow("no comma") << QStringList{"\"/a\""} << false << ""
+                              << "";
+    QTest::newRow("empty") << QStringList{} << false << ""
+                           << "";
 }
 
 void tst_Corpus::settingsFile()

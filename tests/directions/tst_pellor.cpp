@@ -81,7 +81,9 @@ void tst_Pellor::init()
     for (int i = 0; i < months.size(); ++i) {
         corpus << "" << months[i] + "月の指図" << (i == 0 ? QString() : "要旨" + months[i]) << "月例の本文";
         if (i < 3)
-            corpus << "春の" << "行末と" << "行頭の話";
+            corpus << "春の"
+                   << "行末と"
+                   << "行頭の話";
         if (i < 8)
             corpus << "八件の語";
         corpus << "/";
@@ -174,7 +176,8 @@ void tst_Pellor::tooManyHitsAreCounted()
     QCOMPARE(m_window->history().count(), 1);
     QStringList corpus;
     for (int i = 0; i < 5238; ++i)
-        corpus << QStringLiteral("記録%1").arg(i) << "" << "/";
+        corpus << QStringLiteral("記録%1").arg(i) << ""
+               << "/";
     QVERIFY(testsupport::writeLines("pellor.pel", corpus));
     search("記録");
     QCOMPARE(m_ui->messages.last().text, QStringLiteral("該当件数が多すぎます（5238件）"));
@@ -248,7 +251,8 @@ void tst_Pellor::pagingShowsFullSets()
         QVERIFY(rowsAre(QStringLiteral("乙")));
     }
     list->scrollToBottom();
-    QVERIFY(list->viewport()->rect().contains(list->visualRect(list->model()->index(testsupport::rowCount(list) - 1, 0))));
+    QVERIFY(
+        list->viewport()->rect().contains(list->visualRect(list->model()->index(testsupport::rowCount(list) - 1, 0))));
 }
 
 void tst_Pellor::otherViewsKeepTheSet()
@@ -488,37 +492,41 @@ void tst_Pellor::views_data()
                                  << QStringList{"ITIRAN", "SETUMEI", "t_hyojii", "taiki", "touroku"}
                                  << QStringList{"FILE1"};
     QTest::newRow("set") << "START1 s:春" << QStringList{"Text3", "Command1", "Label1", "List1", "Text1", "Image2"}
-                         << QStringList{"ITIRAN", "FILE1", "SETUMEI", "START1", "I_HYOUJI", "DIRCTR1", "kakidasi",
-                                        "kakidasi_w", "touroku"}
+                         << QStringList{"ITIRAN",  "FILE1",    "SETUMEI",    "START1", "I_HYOUJI",
+                                        "DIRCTR1", "kakidasi", "kakidasi_w", "touroku"}
                          << QStringList{"CLIP1", "CUTTO", "delete1", "modoru", "susumu"};
-    QTest::newRow("set, clicked") << "START1 s:春 c:1" << QStringList{"Text3", "Command1", "Label1", "List1", "Text1", "Image2"}
+    QTest::newRow("set, clicked") << "START1 s:春 c:1"
+                                  << QStringList{"Text3", "Command1", "Label1", "List1", "Text1", "Image2"}
                                   << QStringList{"CLIP1", "CUTTO", "delete1", "FILE1"} << QStringList{};
     QTest::newRow("narrowing") << "START1 s:春 n" << QStringList{"Text3", "Label1", "List1", "Text1", "Image2"}
                                << QStringList{} << QStringList{};
-    QTest::newRow("narrowing, paging away") << "START1 s:春 s:本文 n modoru"
-                                            << QStringList{"Text3", "Command1", "Label1", "List1", "Text1", "Image2"}
-                                            << QStringList{"susumu"} << QStringList{"modoru"};
+    QTest::newRow("narrowing, paging away")
+        << "START1 s:春 s:本文 n modoru" << QStringList{"Text3", "Command1", "Label1", "List1", "Text1", "Image2"}
+        << QStringList{"susumu"} << QStringList{"modoru"};
     QTest::newRow("manual") << "START1 s:春 SETUMEI" << QStringList{"List2"}
                             << QStringList{"taiki", "ITIRAN", "t_hyojii", "modoru"}
                             << QStringList{"FILE1", "SETUMEI", "susumu"};
     QTest::newRow("registered list") << "START1 s:春 touroku t_hyojii" << QStringList{"File2"}
-                                     << QStringList{"START1", "I_HYOUJI", "DIRCTR1", "SETUMEI", "taiki", "t_hyojii", "modoru"}
+                                     << QStringList{"START1", "I_HYOUJI", "DIRCTR1", "SETUMEI",
+                                                    "taiki",  "t_hyojii", "modoru"}
                                      << QStringList{"FILE1", "susumu"};
     QTest::newRow("registered file") << "START1 s:春 touroku t_hyojii f:0"
                                      << QStringList{"Label1", "Label3", "List1", "Text1", "Image2"}
-                                     << QStringList{"ITIRAN", "FILE1", "SETUMEI", "I_HYOUJI", "DIRCTR1", "kakidasi", "kakidasi_w"}
+                                     << QStringList{"ITIRAN",  "FILE1",    "SETUMEI",   "I_HYOUJI",
+                                                    "DIRCTR1", "kakidasi", "kakidasi_w"}
                                      << QStringList{"CLIP1", "CUTTO", "delete1"};
     QTest::newRow("one page") << "START1 s:春 ITIRAN" << QStringList{"Label3", "RichTextBox1"}
                               << QStringList{"taiki", "SETUMEI", "modoru"} << QStringList{"FILE1", "ITIRAN", "susumu"};
     QTest::newRow("editor refused") << "START1 s:春 EDITER" << QStringList{"Image1"}
                                     << QStringList{"SETUMEI", "taiki", "ITIRAN", "EDITER", "FILE1", "modoru"}
                                     << QStringList{"susumu"};
-    QTest::newRow("back from another view") << "START1 s:春 s:十二 SETUMEI modoru"
-                                            << QStringList{"Text3", "Label1", "List1", "Text1", "Image2"}
-                                            << QStringList{"modoru", "touroku"} << QStringList{"susumu"};
-    QTest::newRow("back from the registered list") << "START1 s:春 touroku t_hyojii modoru"
-                                                   << QStringList{"Text3", "Command1", "Label1", "List1", "Text1", "Image2"}
-                                                   << QStringList{"touroku", "FILE1"} << QStringList{"modoru", "susumu"};
+    QTest::newRow("back from another view")
+        << "START1 s:春 s:十二 SETUMEI modoru" << QStringList{"Text3", "Label1", "List1", "Text1", "Image2"}
+        << QStringList{"modoru", "touroku"} << QStringList{"susumu"};
+    QTest::newRow("back from the registered list")
+        << "START1 s:春 touroku t_hyojii modoru"
+        << QStringList{"Text3", "Command1", "Label1", "List1", "Text1", "Image2"} << QStringList{"touroku", "FILE1"}
+        << QStringList{"modoru", "susumu"};
 }
 
 void tst_Pellor::views()
@@ -608,7 +616,8 @@ void tst_Pellor::keyboardChoosesTheRow()
     QCOMPARE(testsupport::currentRow(list), row);
     auto *text = child<QPlainTextEdit>("Text1");
     const QString shown = text->toPlainText();
-    QVERIFY(shown.startsWith(QStringLiteral("【") + testsupport::rowText(list, row).section(QStringLiteral(" 《"), 0, 0)));
+    QVERIFY(
+        shown.startsWith(QStringLiteral("【") + testsupport::rowText(list, row).section(QStringLiteral(" 《"), 0, 0)));
     trigger("kakidasi");
     const auto written = common::readTextLines(out.path() + sep() + QStringLiteral("月例%1.TXT").arg(row + 1));
     QVERIFY(written.has_value());

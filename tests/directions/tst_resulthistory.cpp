@@ -62,8 +62,8 @@ void tst_ResultHistory::sequences_data()
 {
     QTest::addColumn<QString>("steps");
     QTest::addColumn<int>("position");
-    QTest::addColumn<int>("shown");      // the set the commands act on; -1 none
-    QTest::addColumn<bool>("canBack");   // ▲ enabled
+    QTest::addColumn<int>("shown");       // the set the commands act on; -1 none
+    QTest::addColumn<bool>("canBack");    // ▲ enabled
     QTest::addColumn<bool>("canForward"); // ▼ enabled
     QTest::addColumn<bool>("narrowing");
 

@@ -78,7 +78,8 @@ void tst_GlossaryScanner::termSearch_data()
     QTest::newRow("end of headword") << s << kAllCategories << "B" << Outcome::Found << QStringList{"AB", "高瀬AB"};
     QTest::newRow("start of reading") << s << kAllCategories << "C" << Outcome::Found << QStringList{"AB"};
     QTest::newRow("across the join") << s << kAllCategories << "BC" << Outcome::NothingFound << QStringList{};
-    QTest::newRow("across the join with the blanks") << s << kAllCategories << "B  C" << Outcome::Found << QStringList{"AB"};
+    QTest::newRow("across the join with the blanks")
+        << s << kAllCategories << "B  C" << Outcome::Found << QStringList{"AB"};
     QTest::newRow("trailing blank finds headwords ending so")
         << s << kAllCategories << "AB " << Outcome::Found << QStringList{"AB", "高瀬AB"};
     QTest::newRow("body is not searched") << s << kAllCategories << "xyz" << Outcome::NothingFound << QStringList{};
@@ -86,16 +87,20 @@ void tst_GlossaryScanner::termSearch_data()
         << s << kAllCategories << "隠れ" << Outcome::NothingFound << QStringList{};
     QTest::newRow("nothing after *end") << s << kAllCategories << "終わり" << Outcome::NothingFound << QStringList{};
     QTest::newRow("case matters") << s << kAllCategories << "ab" << Outcome::NothingFound << QStringList{};
-    QTest::newRow("doctrine letters skip G") << s << kDoctrineCategories << "天光" << Outcome::NothingFound << QStringList{};
-    QTest::newRow("doctrine letters skip D") << s << kDoctrineCategories << "北野" << Outcome::NothingFound << QStringList{};
-    QTest::newRow("doctrine letters keep H") << s << kDoctrineCategories << "高瀬" << Outcome::Found << QStringList{"高瀬AB"};
+    QTest::newRow("doctrine letters skip G")
+        << s << kDoctrineCategories << "天光" << Outcome::NothingFound << QStringList{};
+    QTest::newRow("doctrine letters skip D")
+        << s << kDoctrineCategories << "北野" << Outcome::NothingFound << QStringList{};
+    QTest::newRow("doctrine letters keep H")
+        << s << kDoctrineCategories << "高瀬" << Outcome::Found << QStringList{"高瀬AB"};
 
     QStringList noEnd{"辞書"};
     noEnd += entry("Y", "語", "ご");
     QTest::newRow("last entry without *end") << noEnd << kAllCategories << "語" << Outcome::Found << QStringList{"語"};
     QStringList cut{"辞書"};
     cut += {"Y", "語", "ご", "本文"};
-    QTest::newRow("file ends inside an entry") << cut << kAllCategories << "語" << Outcome::ReadFailure << QStringList{};
+    QTest::newRow("file ends inside an entry")
+        << cut << kAllCategories << "語" << Outcome::ReadFailure << QStringList{};
     QStringList trailing = noEnd;
     trailing += {"", ""};
     // Empty lines after the last entry (editors add one) end the file normally.
@@ -104,7 +109,8 @@ void tst_GlossaryScanner::termSearch_data()
     QStringList dropped{"辞書"};
     dropped += entry("Y", "語一", "ご");
     dropped += {"Y", "語二", "ご", "*end"};
-    QTest::newRow("entry cut by *end is dropped") << dropped << kAllCategories << "語" << Outcome::Found << QStringList{"語一"};
+    QTest::newRow("entry cut by *end is dropped")
+        << dropped << kAllCategories << "語" << Outcome::Found << QStringList{"語一"};
 }
 
 void tst_GlossaryScanner::termSearch()
@@ -128,8 +134,7 @@ void tst_GlossaryScanner::entryFormats()
     QCOMPARE(Scanner(write(file), kAllCategories, kWindowCapacity).termSearch("天", r), Outcome::Found);
     QCOMPARE(r.entries.size(), size_t(1));
     QCOMPARE(r.entries[0].listLine, QStringLiteral("天光 《 てんこう 》"));
-    QCOMPARE(r.entries[0].displayText,
-             QStringLiteral("【天光】 《 てんこう 》\r\n\r\n一行目\r\n\r\n\r\n三行目\r\n"));
+    QCOMPARE(r.entries[0].displayText, QStringLiteral("【天光】 《 てんこう 》\r\n\r\n一行目\r\n\r\n\r\n三行目\r\n"));
     QCOMPARE(r.entries[0].related[0], QStringLiteral("→北野村"));
     QCOMPARE(r.entries[0].related[1], QString());
     QCOMPARE(r.searchTerm, QStringLiteral("天"));

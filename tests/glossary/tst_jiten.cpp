@@ -138,10 +138,18 @@ void tst_Jiten::openWithHostSelection_data()
     QTest::addColumn<QString>("fallback");
     QTest::addColumn<QString>("searched");
     QTest::addColumn<int>("rows");
-    QTest::newRow("selection of 2") << "天光" << "光明" << "天光" << 1;
-    QTest::newRow("selection of 10") << "一二三四五六七八九十" << "光明" << "一二三四五六七八九十" << 1;
-    QTest::newRow("selection of 11 takes the fallback") << "一二三四五六七八九十一" << "光明" << "光明" << 1;
-    QTest::newRow("no selection, no fallback") << "" << "" << "" << 0;
+    QTest::newRow("selection of 2") << "天光"
+                                    << "光明"
+                                    << "天光" << 1;
+    QTest::newRow("selection of 10") << "一二三四五六七八九十"
+                                     << "光明"
+                                     << "一二三四五六七八九十" << 1;
+    QTest::newRow("selection of 11 takes the fallback") << "一二三四五六七八九十一"
+                                                        << "光明"
+                                                        << "光明" << 1;
+    QTest::newRow("no selection, no fallback") << ""
+                                               << ""
+                                               << "" << 0;
 }
 
 void tst_Jiten::openWithHostSelection()
@@ -196,7 +204,8 @@ void tst_Jiten::typedSearch()
     QCOMPARE(list->count(), 2);
     QCOMPARE(list->item(0)->text(), QStringLiteral("天光 《 てんこう 》"));
     QCOMPARE(list->currentRow(), -1);
-    QVERIFY(child<QPlainTextEdit>("Text1")->toPlainText().startsWith(QStringLiteral("【天光】 《 てんこう 》\n\n天の光")));
+    QVERIFY(
+        child<QPlainTextEdit>("Text1")->toPlainText().startsWith(QStringLiteral("【天光】 《 てんこう 》\n\n天の光")));
     auto *related = child<QListWidget>("List2");
     QCOMPARE(related->count(), 10);
     QCOMPARE(related->item(0)->text(), QStringLiteral("→北野村"));

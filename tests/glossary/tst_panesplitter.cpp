@@ -29,8 +29,9 @@ struct Fixture
     QPlainTextEdit *lower = new QPlainTextEdit(&window);
     QWidget *handle = new QWidget(&window);
     QWidget *bar = new QWidget(&window);
-    PaneSplitter splitter{&window, upper, lower, handle, bar,
-                          {PaneSplitter::Reference::Window, 2000, [](int h) { return (h - 2500) / 2; }}};
+    PaneSplitter splitter{&window, upper,
+                          lower,   handle,
+                          bar,     {PaneSplitter::Reference::Window, 2000, [](int h) { return (h - 2500) / 2; }}};
 
     Fixture()
     {
@@ -94,8 +95,8 @@ void tst_PaneSplitter::mouseDragThroughTheHandle()
     QVERIFY(QTest::qWaitForWindowExposed(&f.window));
     const int start = f.splitter.upperHeight();
     QTest::mousePress(f.handle, Qt::LeftButton, {}, QPoint(5, 1));
-    QMouseEvent move(QEvent::MouseMove, QPointF(5, 21), f.handle->mapToGlobal(QPointF(5, 21)),
-                     Qt::NoButton, Qt::LeftButton, {});
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, 21), f.handle->mapToGlobal(QPointF(5, 21)), Qt::NoButton,
+                     Qt::LeftButton, {});
     QApplication::sendEvent(f.handle, &move);
     QCOMPARE(f.splitter.barTop(), 700 + start + 21 * 15);
     QTest::mouseRelease(f.handle, Qt::LeftButton, {}, QPoint(5, 21));

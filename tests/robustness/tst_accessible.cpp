@@ -132,8 +132,9 @@ void tst_Accessible::spreadsReadInReadingOrder()
             QAccessibleInterface *child = iface->child(i);
             QVERIFY(child);
             const QRect r = child->rect();
-            QVERIFY2(r.center().x() <= lastX + r.width() / 2,
-                     qPrintable(QStringLiteral("%1: %2 after x %3").arg(name, child->text(QAccessible::Name)).arg(lastX)));
+            QVERIFY2(
+                r.center().x() <= lastX + r.width() / 2,
+                qPrintable(QStringLiteral("%1: %2 after x %3").arg(name, child->text(QAccessible::Name)).arg(lastX)));
             lastX = r.center().x();
             read << child->text(QAccessible::Name);
         }

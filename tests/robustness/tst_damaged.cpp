@@ -45,21 +45,28 @@
 namespace {
 
 enum class Damage {
-    Missing, Empty, TornRecords, RandomText, RandomRecords, LongLine, ManyLines, NoEnd,
+    Missing,
+    Empty,
+    TornRecords,
+    RandomText,
+    RandomRecords,
+    LongLine,
+    ManyLines,
+    NoEnd,
     Fifos,       // a FIFO at every data file's name: opening one to read would wait for ever
     DeviceLinks, // a link to /dev/zero at every name: reading one would never end
     LinksOut,    // a link to a file outside the folder at every name, also at those the programs write
 };
 
 // Names the programs write into their folder: settings and generated files.
-const QStringList kWrittenFiles = {"IRO.vdx", "LUMO.DIR", "DIR.PEL", "brelin.lmo", "korvan.lmo", "rimdal.lmo",
-                                   "$$$.tmp"};
+const QStringList kWrittenFiles
+    = {"IRO.vdx", "LUMO.DIR", "DIR.PEL", "brelin.lmo", "korvan.lmo", "rimdal.lmo", "$$$.tmp"};
 
-const QStringList kTextFiles = {"KAISETSU.VDX", "wendik.jtn", "pellor.pel", "Korvan.krv", "tavlen.lmo",
-                                "vrdbk62.TXT", "tavlen1_2.txt", "pellor4_2.txt", "LUMO35.TXT", "rimdal22.TXT",
-                                "wendik30.TXT"};
-const QStringList kRecordFiles = {"VRDBK.vdx", "VRDBK2.vdx", "VRDBK3.vdx", "VRDBK4.vdx", "PAGE.vdx",
-                                  "PAG2.vdx", "KAMI.vdx", "SIMO.vdx", "brelin2.ran", "Halvenn教典.ran"};
+const QStringList kTextFiles
+    = {"KAISETSU.VDX",  "wendik.jtn",    "pellor.pel", "Korvan.krv",   "tavlen.lmo",  "vrdbk62.TXT",
+       "tavlen1_2.txt", "pellor4_2.txt", "LUMO35.TXT", "rimdal22.TXT", "wendik30.TXT"};
+const QStringList kRecordFiles = {"VRDBK.vdx", "VRDBK2.vdx", "VRDBK3.vdx", "VRDBK4.vdx",  "PAGE.vdx",
+                                  "PAG2.vdx",  "KAMI.vdx",   "SIMO.vdx",   "brelin2.ran", "Halvenn教典.ran"};
 
 using testsupport::readBytes;
 using testsupport::writeBytes;
@@ -313,12 +320,8 @@ void walkGlossaryWindow(const QString &)
 const QList<QPair<const char *, void (*)(const QString &folder)>> &walks()
 {
     static const QList<QPair<const char *, void (*)(const QString &)>> list = {
-        {"wvrdbk62", walkVerseIndex},
-        {"tavlen1_2", walkSongNotes},
-        {"pellor4_2", walkDirections},
-        {"Lumo35", walkBiography},
-        {"rimdal22", walkDoctrine},
-        {"wendik30", walkGlossaryProgram},
+        {"wvrdbk62", walkVerseIndex},  {"tavlen1_2", walkSongNotes}, {"pellor4_2", walkDirections},
+        {"Lumo35", walkBiography},     {"rimdal22", walkDoctrine},   {"wendik30", walkGlossaryProgram},
         {"jiten", walkGlossaryWindow},
     };
     return list;
@@ -352,11 +355,16 @@ void tst_Damaged::programs_data()
     QTest::addColumn<Damage>("kind");
     QTest::addColumn<QString>("program");
     const QList<QPair<const char *, Damage>> kinds = {
-        {"missing", Damage::Missing},         {"empty", Damage::Empty},
-        {"torn records", Damage::TornRecords}, {"random text", Damage::RandomText},
-        {"random records", Damage::RandomRecords}, {"long line", Damage::LongLine},
-        {"many lines", Damage::ManyLines},    {"no end", Damage::NoEnd},
-        {"fifos", Damage::Fifos},             {"links to a device", Damage::DeviceLinks},
+        {"missing", Damage::Missing},
+        {"empty", Damage::Empty},
+        {"torn records", Damage::TornRecords},
+        {"random text", Damage::RandomText},
+        {"random records", Damage::RandomRecords},
+        {"long line", Damage::LongLine},
+        {"many lines", Damage::ManyLines},
+        {"no end", Damage::NoEnd},
+        {"fifos", Damage::Fifos},
+        {"links to a device", Damage::DeviceLinks},
         {"links out of the folder", Damage::LinksOut},
     };
     for (const auto &kind : kinds) {

@@ -91,8 +91,8 @@ void tst_Endings::killedCopysFilesGoAtTheNextStart()
     QProcess next;
     start(next);
     // The killed copy's $$$.tmp was taken away, so this copy has the name.
-    QCOMPARE(workFiles(), QStringList({"$$$.tmp", ".pellor4_2." + QString::number(next.processId()) + ".work",
-                                       "user.tmp"}));
+    QCOMPARE(workFiles(),
+             QStringList({"$$$.tmp", ".pellor4_2." + QString::number(next.processId()) + ".work", "user.tmp"}));
     ::kill(pid_t(next.processId()), SIGTERM);
     QVERIFY(next.waitForFinished(20000));
     QCOMPARE(workFiles(), QStringList{"user.tmp"});
@@ -106,8 +106,9 @@ void tst_Endings::lostDisplay()
     QProcess server;
     int display = 0;
     // A display number nobody uses: -displayfd tells which one the server took.
-    server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-                        QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1280x1024x24")});
+    server.start(xvfb,
+                 {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                  QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1280x1024x24")});
     QVERIFY(server.waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(server.canReadLine(), 20000);
     display = server.readLine().trimmed().toInt();

@@ -29,8 +29,9 @@ QStringList hostileTerms()
 {
     // A device name is judged on the whole name formed: CON4.TXT is an
     // ordinary file, COM4.TXT and CON.TXT are devices.
-    return {QStringLiteral("../x"), QStringLiteral("a/b"), QStringLiteral("a\\b"), QStringLiteral("CON"),
-            QStringLiteral("COM"), QStringLiteral("a") + QChar(0) + QStringLiteral("b"),
+    return {QStringLiteral("../x"),      QStringLiteral("a/b"),
+            QStringLiteral("a\\b"),      QStringLiteral("CON"),
+            QStringLiteral("COM"),       QStringLiteral("a") + QChar(0) + QStringLiteral("b"),
             QString(300, QChar(0x3042)), QStringLiteral("\u3000語\u3000")};
 }
 
@@ -114,9 +115,9 @@ void tst_Hostile::directionsCommands_data()
     QTest::addColumn<QList<bool>>("usable"); // touroku (.pld), kakidasi (.TXT), kakidasi_w (W.TXT)
     const QStringList terms = hostileTerms();
     // The 300 characters form a name that is too long for a file.
-    const QList<QList<bool>> usable = {{false, false, false}, {false, false, false}, {false, false, false},
-                                       {false, false, true},  {true, true, true},    {false, false, false},
-                                       {false, false, false}, {true, true, true}};
+    const QList<QList<bool>> usable
+        = {{false, false, false}, {false, false, false}, {false, false, false}, {false, false, true},
+           {true, true, true},    {false, false, false}, {false, false, false}, {true, true, true}};
     for (int i = 0; i < terms.size(); ++i)
         QTest::addRow("%d", i) << terms[i] << usable[i];
 }
@@ -126,8 +127,8 @@ void tst_Hostile::directionsCommands()
     QFETCH(QString, term);
     QFETCH(QList<bool>, usable);
     Folders f;
-    QVERIFY(testsupport::writeLines("pellor.pel", {"first", "second", "body " + term + " body", "/", "other",
-                                                   "", "text " + term, "/"}));
+    QVERIFY(testsupport::writeLines(
+        "pellor.pel", {"first", "second", "body " + term + " body", "/", "other", "", "text " + term, "/"}));
     QVERIFY(settings::writeEditorSettings("DIR.PEL", {f.out, "/no/editor"}));
     {
         testsupport::FakeUiServices ui;

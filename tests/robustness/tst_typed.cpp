@@ -168,9 +168,11 @@ void tst_Typed::initTestCase()
     const qsizetype end = glossary.lastIndexOf("*end");
     glossary.insert(end, "Y\r\n" + held + "\r\nこう\r\n" + held + "\r\n/\r\n");
     QVERIFY(testsupport::writeBytes("wendik.jtn", glossary));
-    QVERIFY(testsupport::writeBytes(
-        "Korvan.krv", readBytes("Korvan.krv") + common::cp932::encode(QStringLiteral("其の甲\r\n")) + held + "\r\n\r\n"));
-    QVERIFY(testsupport::writeBytes("pellor.pel", readBytes("pellor.pel") + "\r\n" + held + "\r\nsecond\r\nbody\r\n/\r\n"));
+    QVERIFY(testsupport::writeBytes("Korvan.krv",
+                                    readBytes("Korvan.krv") + common::cp932::encode(QStringLiteral("其の甲\r\n")) + held
+                                        + "\r\n\r\n"));
+    QVERIFY(
+        testsupport::writeBytes("pellor.pel", readBytes("pellor.pel") + "\r\n" + held + "\r\nsecond\r\nbody\r\n/\r\n"));
     patchRecord("brelin2.ran", 66, 5, common::encodeField(kHeld, 66));
     patchRecord("Halvenn教典.ran", 66, 5, common::encodeField(kHeld, 66));
     patchRecord("VRDBK2.vdx", 65, 1, common::encodeField(kHeld, 34));

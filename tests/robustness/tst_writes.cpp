@@ -153,7 +153,7 @@ void tst_Writes::runCommand(const QString &row, bool full)
 {
     if (row.startsWith("folder setting")) {
         settings::FILEDIR w(row.endsWith("wvrdbk62") ? settings::FiledirVariant::verseIndex()
-                                              : settings::FiledirVariant::biography());
+                                                     : settings::FiledirVariant::biography());
         w.load();
         child<QLineEdit>(&w, "Text1")->setText(out("another folder"));
         std::optional<FullDisk> disk;
@@ -224,11 +224,16 @@ void tst_Writes::replaceAsksFirst_data()
     QTest::addColumn<bool>("yes");
     for (bool yes : {false, true}) {
         const char *answer = yes ? ", yes" : ", no";
-        QTest::newRow(QByteArray("term search export") + answer) << "out/KOKORO4.TXT" << "ファイル書き出し" << yes;
-        QTest::newRow(QByteArray("registration") + answer) << "伺い.pld" << "ﾌｧｲﾙ登録" << yes;
-        QTest::newRow(QByteArray("export of all entries") + answer) << "out/伺い.TXT" << "ﾌｧｲﾙ書出" << yes;
-        QTest::newRow(QByteArray("export of list lines") + answer) << "out/伺いW.TXT" << "ﾌｧｲﾙ書出" << yes;
-        QTest::newRow(QByteArray("anecdote export") + answer) << "out/旅人.TXT" << "ﾌｧｲﾙ書出" << yes;
+        QTest::newRow(QByteArray("term search export") + answer) << "out/KOKORO4.TXT"
+                                                                 << "ファイル書き出し" << yes;
+        QTest::newRow(QByteArray("registration") + answer) << "伺い.pld"
+                                                           << "ﾌｧｲﾙ登録" << yes;
+        QTest::newRow(QByteArray("export of all entries") + answer) << "out/伺い.TXT"
+                                                                    << "ﾌｧｲﾙ書出" << yes;
+        QTest::newRow(QByteArray("export of list lines") + answer) << "out/伺いW.TXT"
+                                                                   << "ﾌｧｲﾙ書出" << yes;
+        QTest::newRow(QByteArray("anecdote export") + answer) << "out/旅人.TXT"
+                                                              << "ﾌｧｲﾙ書出" << yes;
     }
 }
 
@@ -245,7 +250,8 @@ void tst_Writes::replaceAsksFirst()
     row.truncate(row.lastIndexOf(u','));
     runCommand(row, false);
     QCOMPARE(m_ui->confirmQuestions.size(), 1);
-    QCOMPARE(m_ui->confirmQuestions[0].prompt, QFileInfo(file).fileName() + QStringLiteral("は既にあります。置き換えますか？"));
+    QCOMPARE(m_ui->confirmQuestions[0].prompt,
+             QFileInfo(file).fileName() + QStringLiteral("は既にあります。置き換えますか？"));
     QCOMPARE(m_ui->confirmQuestions[0].title, title);
     QCOMPARE(bytesOf(file) == old, !yes);
     bool success = false;
@@ -259,16 +265,22 @@ void tst_Writes::fullDisk_data()
     QTest::addColumn<QString>("file");    // whose old bytes must stay (relative to the data folder)
     QTest::addColumn<QString>("message"); // the command's failure message
     const QString disk = QStringLiteral("ディスクが用意されていません");
-    QTest::newRow("folder setting of wvrdbk62") << "IRO.vdx" << "設定されたﾃﾞｨﾚｸﾄﾘが見つかりません";
-    QTest::newRow("folder setting of Lumo35") << "LUMO.DIR" << "設定されたホルダーが見つかりません";
-    QTest::newRow("initial settings") << "DIR.PEL" << "エラー";
-    QTest::newRow("term search export") << "out/KOKORO4.TXT" << "設定されたﾄﾞﾗｲﾌﾞ、ﾃﾞｨﾚｸﾄﾘが用意されていません";
+    QTest::newRow("folder setting of wvrdbk62") << "IRO.vdx"
+                                                << "設定されたﾃﾞｨﾚｸﾄﾘが見つかりません";
+    QTest::newRow("folder setting of Lumo35") << "LUMO.DIR"
+                                              << "設定されたホルダーが見つかりません";
+    QTest::newRow("initial settings") << "DIR.PEL"
+                                      << "エラー";
+    QTest::newRow("term search export") << "out/KOKORO4.TXT"
+                                        << "設定されたﾄﾞﾗｲﾌﾞ、ﾃﾞｨﾚｸﾄﾘが用意されていません";
     QTest::newRow("registration") << "伺い.pld" << disk;
     QTest::newRow("export of all entries") << "out/伺い.TXT" << disk;
     QTest::newRow("export of one entry") << "out/伺い1.TXT" << disk;
     QTest::newRow("export of list lines") << "out/伺いW.TXT" << disk;
-    QTest::newRow("one-page view") << "" << "検索されていないか表示量が多すぎます";
-    QTest::newRow("narrowing") << "" << "検索エラーです";
+    QTest::newRow("one-page view") << ""
+                                   << "検索されていないか表示量が多すぎます";
+    QTest::newRow("narrowing") << ""
+                               << "検索エラーです";
     QTest::newRow("anecdote export") << "out/旅人.TXT" << disk;
 }
 
@@ -295,9 +307,12 @@ void tst_Writes::generatedFileIsMadeAgain_data()
 {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("file");
-    QTest::newRow("biography text") << "Lumo35" << "brelin.lmo";
-    QTest::newRow("anecdote text") << "Lumo35" << "korvan.lmo";
-    QTest::newRow("doctrine text") << "rimdal22" << "rimdal.lmo";
+    QTest::newRow("biography text") << "Lumo35"
+                                    << "brelin.lmo";
+    QTest::newRow("anecdote text") << "Lumo35"
+                                   << "korvan.lmo";
+    QTest::newRow("doctrine text") << "rimdal22"
+                                   << "rimdal.lmo";
 }
 
 void tst_Writes::generatedFileIsMadeAgain()
@@ -336,9 +351,12 @@ void tst_Writes::emptyExportFolder_data()
 {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("rootFile"); // what an export into the root would be named
-    QTest::newRow("wvrdbk62") << "wvrdbk62" << "KOKORO1.TXT";
-    QTest::newRow("Lumo35") << "Lumo35" << "旅人.TXT";
-    QTest::newRow("pellor4_2") << "pellor4_2" << "伺い.TXT";
+    QTest::newRow("wvrdbk62") << "wvrdbk62"
+                              << "KOKORO1.TXT";
+    QTest::newRow("Lumo35") << "Lumo35"
+                            << "旅人.TXT";
+    QTest::newRow("pellor4_2") << "pellor4_2"
+                               << "伺い.TXT";
 }
 
 void tst_Writes::emptyExportFolder()
@@ -422,7 +440,8 @@ void tst_Writes::fileNamesFoundWhateverTheirCase()
 {
     QFile::remove("DIR.PEL");
     QVERIFY(settings::writeEditorSettings("dir.pel", {m_out, "/no/editor"}));
-    writeBytes("UP.PLD", common::cp932::encode(QStringLiteral("【上の指図】\r\n二行目\r\n\r\n本文の行\r\n\r\n/\r\n\r\n")));
+    writeBytes("UP.PLD",
+               common::cp932::encode(QStringLiteral("【上の指図】\r\n二行目\r\n\r\n本文の行\r\n\r\n/\r\n\r\n")));
     directions::pellor_main w;
     QVERIFY(!QFile::exists("DIR.PEL"));
     pellorSearch(w, QStringLiteral("伺い"));

@@ -93,7 +93,9 @@ void dumpInto(Dump &dump, QWidget *w, const QString &parentPath, QWidget *window
     const common::TwipsHold hold = common::twipsHold(w);
     dump.append({path, parentPath, w == window ? QRect(QPoint(), w->size()) : w->geometry(), w->isVisibleTo(window),
                  w->font().pointSizeF(), textFits(w), w == window ? w->pos() : QPoint(),
-                 hold == common::TwipsHold::PlaceAndSize ? 'T' : hold == common::TwipsHold::Place ? 'P' : '-'});
+                 hold == common::TwipsHold::PlaceAndSize ? 'T'
+                     : hold == common::TwipsHold::Place  ? 'P'
+                                                         : '-'});
     if (isComposite(w))
         return;
     for (QObject *child : w->children()) {
@@ -159,7 +161,10 @@ QString differences(const Dump &actual, const Dump &expected)
             out += QStringLiteral("  %1    expected %2").arg(text(Dump{a}), text(Dump{e}));
         if (i == 0 && (a.windowPos - e.windowPos).manhattanLength() > 2)
             out += QStringLiteral("  window at %1,%2, expected at %3,%4\n")
-                       .arg(a.windowPos.x()).arg(a.windowPos.y()).arg(e.windowPos.x()).arg(e.windowPos.y());
+                       .arg(a.windowPos.x())
+                       .arg(a.windowPos.y())
+                       .arg(e.windowPos.x())
+                       .arg(e.windowPos.y());
     }
     return out;
 }
@@ -196,7 +201,8 @@ QStringList worseThan(const Dump &zoomed, const Dump &at100, int percent)
         if (h.textFits && !z.textFits)
             problems << QStringLiteral("%1 cuts its text").arg(z.path);
         if (qAbs(z.points - h.points * percent / 100.0) > 0.01)
-            problems << QStringLiteral("%1: %2 pt, not %3 pt").arg(z.path).arg(z.points).arg(h.points * percent / 100.0);
+            problems
+                << QStringLiteral("%1: %2 pt, not %3 pt").arg(z.path).arg(z.points).arg(h.points * percent / 100.0);
         for (qsizetype j = i + 1; j < zoomed.size(); ++j) {
             const Record &z2 = zoomed[j];
             const Record &h2 = at100[j];
@@ -213,9 +219,9 @@ QStringList worseThan(const Dump &zoomed, const Dump &at100, int percent)
 // glossary window belongs to the verse index here).
 int largestStepFor(const QString &scene)
 {
-    for (const common::ProgramInfo &info : {verseindex::about(), songnotes::about(), directions::about(),
-                                            biography::about(), doctrine::about(), glossaryapp::about(),
-                                            crosssearch::about()}) {
+    for (const common::ProgramInfo &info :
+         {verseindex::about(), songnotes::about(), directions::about(), biography::about(), doctrine::about(),
+          glossaryapp::about(), crosssearch::about()}) {
         if (scene.startsWith(info.name + u'-') || (scene == QLatin1String("jiten") && info.name == "wvrdbk62"))
             return common::largestZoomFor(info.largestLayoutTwips);
     }
@@ -309,7 +315,6 @@ QString layoutDifference(const QString &was, const QString &now)
 
 } // namespace
 
-
 class tst_Zoom : public QObject
 {
     Q_OBJECT
@@ -395,7 +400,8 @@ void tst_Zoom::hundredAsBefore()
     }
     if (problems.isEmpty())
         return;
-    QString message = QStringLiteral("Lines that differ from the layout recorded in zoom-100.txt (%1):\n").arg(problems.size())
+    QString message
+        = QStringLiteral("Lines that differ from the layout recorded in zoom-100.txt (%1):\n").arg(problems.size())
         + problems.join(u'\n');
     if (recordedWith != madeWith) {
         message += QStringLiteral("\nThe reference was made with\n  ") + recordedWith.join(QStringLiteral("\n  "))
@@ -494,7 +500,8 @@ void tst_Zoom::keys_data()
     QTest::newRow("past 200") << 175 << QList<Press>{{Qt::Key_Plus, ctrl}, {Qt::Key_Plus, ctrl}} << 200 << 1;
     QTest::newRow("under 100") << 100 << QList<Press>{{Qt::Key_Minus, ctrl}} << 100 << 1;
     QTest::newRow("+ without Ctrl is typed") << 100 << QList<Press>{{Qt::Key_Plus, Qt::NoModifier}} << 100 << 0;
-    QTest::newRow("Alt+Ctrl++ is not the zoom") << 100 << QList<Press>{{Qt::Key_Plus, ctrl | Qt::AltModifier}} << 100 << 0;
+    QTest::newRow("Alt+Ctrl++ is not the zoom")
+        << 100 << QList<Press>{{Qt::Key_Plus, ctrl | Qt::AltModifier}} << 100 << 0;
     QTest::newRow("wheel notch") << 100 << QList<Press>{{0, ctrl, 120}} << 125 << 0;
     QTest::newRow("fine wheel adds up") << 100 << QList<Press>{{0, ctrl, 60}, {0, ctrl, 60}} << 125 << 0;
     QTest::newRow("wheel back two notches") << 200 << QList<Press>{{0, ctrl, -240}} << 150 << 0;
@@ -608,10 +615,15 @@ void tst_Zoom::glossaryWindowFitsEveryHost()
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     const QRect outer = window.frameGeometry();
     common::setZoomPercent(100);
-    QVERIFY2(screen.contains(outer), qPrintable(QStringLiteral("at %1 %: %2,%3 %4x%5 on %6x%7")
-                                                    .arg(largest).arg(outer.x()).arg(outer.y())
-                                                    .arg(outer.width()).arg(outer.height())
-                                                    .arg(screen.width()).arg(screen.height())));
+    QVERIFY2(screen.contains(outer),
+             qPrintable(QStringLiteral("at %1 %: %2,%3 %4x%5 on %6x%7")
+                            .arg(largest)
+                            .arg(outer.x())
+                            .arg(outer.y())
+                            .arg(outer.width())
+                            .arg(outer.height())
+                            .arg(screen.width())
+                            .arg(screen.height())));
 }
 
 // The windows are laid out on a screen of 3840 x 2160, where 200 % is what a

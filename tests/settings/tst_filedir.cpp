@@ -103,8 +103,12 @@ void tst_Filedir::variants_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("example");
     QTest::addColumn<QString>("file");
-    QTest::newRow("verse index") << FiledirVariant::verseIndex() << "ﾃﾞｨﾚｸﾄﾘ設定" << "例： C:\\VRDBK" << "IRO.vdx";
-    QTest::newRow("biography") << FiledirVariant::biography() << "ドライブ・ホルダー設定" << "例： A:\\KORVAN" << "LUMO.DIR";
+    QTest::newRow("verse index") << FiledirVariant::verseIndex() << "ﾃﾞｨﾚｸﾄﾘ設定"
+                                 << "例： C:\\VRDBK"
+                                 << "IRO.vdx";
+    QTest::newRow("biography") << FiledirVariant::biography() << "ドライブ・ホルダー設定"
+                               << "例： A:\\KORVAN"
+                               << "LUMO.DIR";
 }
 
 void tst_Filedir::variants()

@@ -98,7 +98,8 @@ void tst_InitialSettings::opening()
         } else {
             // Both drive lists show the drive of what is shown; the file list the programs.
             const auto driveList = settings::drives();
-            QCOMPARE(w.findChild<QComboBox *>("SelectDrive")->currentIndex(), settings::driveIndexOf(driveList, m_dir->path()));
+            QCOMPARE(w.findChild<QComboBox *>("SelectDrive")->currentIndex(),
+                     settings::driveIndexOf(driveList, m_dir->path()));
             QCOMPARE(w.findChild<QComboBox *>("Drive1")->currentIndex(), settings::driveIndexOf(driveList, m_programs));
             auto *files = w.findChild<QListWidget *>("File1");
             QCOMPARE(files->count(), 2);

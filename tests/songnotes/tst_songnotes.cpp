@@ -127,8 +127,7 @@ void tst_Songnotes::sectionLabels()
     QCOMPARE(filled(0), 9);
     QCOMPARE(sectionView(m, 0).labels[23], QStringLiteral("Tavlen"));
     QCOMPARE(sectionView(m, 5).labels[23], QStringLiteral("五の段"));
-    QCOMPARE(sectionView(m, 0).commentary,
-             m.commentary_texts[1] + m.commentary_texts[2] + m.commentary_texts[3]);
+    QCOMPARE(sectionView(m, 0).commentary, m.commentary_texts[1] + m.commentary_texts[2] + m.commentary_texts[3]);
     QCOMPARE(sectionView(m, 13).commentary, m.commentary_texts[4]);
     QCOMPARE(sectionView(m, 12).commentary, m.commentary_texts[16]);
 }
@@ -138,11 +137,16 @@ void tst_Songnotes::readingOrder_data()
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("step");
     QTest::addColumn<int>("section");
-    QTest::newRow("12, then next") << "kudari_012" << "JIGOU" << 0;
-    QTest::newRow("12, then previous") << "kudari_012" << "ZENKOU" << 11;
-    QTest::newRow("opening, then previous") << "kudari_0" << "ZENKOU" << 12;
-    QTest::newRow("part 4, then next") << "kudari_013" << "JIGOU" << 1;
-    QTest::newRow("opening, then next") << "kudari_0" << "JIGOU" << 13;
+    QTest::newRow("12, then next") << "kudari_012"
+                                   << "JIGOU" << 0;
+    QTest::newRow("12, then previous") << "kudari_012"
+                                       << "ZENKOU" << 11;
+    QTest::newRow("opening, then previous") << "kudari_0"
+                                            << "ZENKOU" << 12;
+    QTest::newRow("part 4, then next") << "kudari_013"
+                                       << "JIGOU" << 1;
+    QTest::newRow("opening, then next") << "kudari_0"
+                                        << "JIGOU" << 13;
 }
 
 void tst_Songnotes::readingOrder()

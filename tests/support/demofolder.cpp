@@ -20,8 +20,7 @@ bool makeDemoData(const QString &folder, QString *error)
 DemoFolder::DemoFolder()
     : m_oldDir(QDir::currentPath())
 {
-    m_valid = m_dir.isValid() && makeDemoData(m_dir.path(), &m_error)
-        && QDir::setCurrent(m_dir.path());
+    m_valid = m_dir.isValid() && makeDemoData(m_dir.path(), &m_error) && QDir::setCurrent(m_dir.path());
 }
 
 DemoFolder::~DemoFolder()

@@ -29,8 +29,7 @@ public:
     ~FakeUiServices() override;
 
     void message(QWidget *parent, const QString &text, const QString &title, Icon icon) override;
-    QString ask(QWidget *parent, const QString &prompt, const QString &title,
-                const QString &initial) override;
+    QString ask(QWidget *parent, const QString &prompt, const QString &title, const QString &initial) override;
     bool confirm(QWidget *parent, const QString &text, const QString &title) override;
     QString chooseFolder(QWidget *parent, const QString &caption) override;
     void beep() override;

@@ -23,8 +23,7 @@ bool writeLines(const QString &path, const QStringList &lines)
     return common::writeTextLines(path, lines);
 }
 
-QStringList entry(const QString &letter, const QString &headword, const QString &reading,
-                  const QStringList &body)
+QStringList entry(const QString &letter, const QString &headword, const QString &reading, const QStringList &body)
 {
     QStringList lines{letter, headword, reading};
     lines += body;

@@ -14,7 +14,6 @@ bool writeBytes(const QString &path, const QByteArray &bytes);
 bool writeLines(const QString &path, const QStringList &lines);
 
 // A glossary entry in file form: letter, headword, reading, body lines, "/".
-QStringList entry(const QString &letter, const QString &headword, const QString &reading,
-                  const QStringList &body = {});
+QStringList entry(const QString &letter, const QString &headword, const QString &reading, const QStringList &body = {});
 
 } // namespace testsupport

@@ -55,9 +55,9 @@ protected:
     }
     // Windows that the test's window opened and that live on their own (a
     // glossary window, a viewer): closed before the window.
-    virtual void closeOwnWindows() {}
+    virtual void closeOwnWindows() { }
     // What the window needed while it lived (a program's shared state).
-    virtual void afterWindowClosed() {}
+    virtual void afterWindowClosed() { }
 
     QWidget *drivenWindow() const override { return m_window.get(); }
 

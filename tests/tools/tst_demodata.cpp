@@ -31,21 +31,19 @@ struct Start
 
 // The start ranks that the kana menus of the verse index carry.
 const QList<Start> kUpper = {
-    {u'あ', 1}, {u'い', 14}, {u'う', 201}, {u'え', 1703}, {u'か', 202}, {u'き', 219},
-    {u'く', 221}, {u'け', 227}, {u'こ', 292}, {u'さ', 970}, {u'し', 982}, {u'す', 1054},
-    {u'せ', 1056}, {u'そ', 1097}, {u'た', 1194}, {u'ち', 1262}, {u'つ', 1272}, {u'て', 1383},
-    {u'と', 1386}, {u'な', 1477}, {u'に', 1537}, {u'ね', 1610}, {u'は', 1611}, {u'ひ', 1627},
-    {u'ほ', 1629}, {u'ま', 1632}, {u'み', 1642}, {u'む', 1651}, {u'め', 1657}, {u'も', 1669},
-    {u'や', 1682}, {u'よ', 1687}, {u'り', 1697}, {u'わ', 1701}, {u'を', 1704},
+    {u'あ', 1},    {u'い', 14},   {u'う', 201},  {u'え', 1703}, {u'か', 202},  {u'き', 219},  {u'く', 221},
+    {u'け', 227},  {u'こ', 292},  {u'さ', 970},  {u'し', 982},  {u'す', 1054}, {u'せ', 1056}, {u'そ', 1097},
+    {u'た', 1194}, {u'ち', 1262}, {u'つ', 1272}, {u'て', 1383}, {u'と', 1386}, {u'な', 1477}, {u'に', 1537},
+    {u'ね', 1610}, {u'は', 1611}, {u'ひ', 1627}, {u'ほ', 1629}, {u'ま', 1632}, {u'み', 1642}, {u'む', 1651},
+    {u'め', 1657}, {u'も', 1669}, {u'や', 1682}, {u'よ', 1687}, {u'り', 1697}, {u'わ', 1701}, {u'を', 1704},
 };
 const QList<Start> kLower = {
-    {u'あ', 1}, {u'い', 45}, {u'う', 113}, {u'え', 1658}, {u'か', 124}, {u'き', 253},
-    {u'く', 264}, {u'け', 274}, {u'こ', 276}, {u'さ', 490}, {u'し', 515}, {u'す', 574},
-    {u'せ', 584}, {u'そ', 637}, {u'た', 711}, {u'ち', 778}, {u'つ', 808}, {u'て', 918},
-    {u'と', 927}, {u'な', 1079}, {u'に', 1208}, {u'ね', 1238}, {u'の', 1241}, {u'は', 1243},
-    {u'ひ', 1293}, {u'ふ', 1309}, {u'へ', 1314}, {u'ほ', 1315}, {u'ま', 1336}, {u'み', 1369},
-    {u'む', 1461}, {u'め', 1495}, {u'も', 1508}, {u'や', 1548}, {u'ゆ', 1566}, {u'よ', 1596},
-    {u'り', 1642}, {u'ろ', 1646}, {u'わ', 1647}, {u'を', 1661},
+    {u'あ', 1},    {u'い', 45},   {u'う', 113},  {u'え', 1658}, {u'か', 124},  {u'き', 253},  {u'く', 264},
+    {u'け', 274},  {u'こ', 276},  {u'さ', 490},  {u'し', 515},  {u'す', 574},  {u'せ', 584},  {u'そ', 637},
+    {u'た', 711},  {u'ち', 778},  {u'つ', 808},  {u'て', 918},  {u'と', 927},  {u'な', 1079}, {u'に', 1208},
+    {u'ね', 1238}, {u'の', 1241}, {u'は', 1243}, {u'ひ', 1293}, {u'ふ', 1309}, {u'へ', 1314}, {u'ほ', 1315},
+    {u'ま', 1336}, {u'み', 1369}, {u'む', 1461}, {u'め', 1495}, {u'も', 1508}, {u'や', 1548}, {u'ゆ', 1566},
+    {u'よ', 1596}, {u'り', 1642}, {u'ろ', 1646}, {u'わ', 1647}, {u'を', 1661},
 };
 
 using testsupport::readBytes;
@@ -76,10 +74,7 @@ private Q_SLOTS:
 
 private:
     QString path(const QString &name) const { return dataFilePath(name, QDir(m_dir.path())); }
-    QString genKana(const Record &r, bool upper) const
-    {
-        return upper ? r.cutText(5, 38) : r.cutText(43, 32);
-    }
+    QString genKana(const Record &r, bool upper) const { return upper ? r.cutText(5, 38) : r.cutText(43, 32); }
 
     QTemporaryDir m_dir;
 };
@@ -116,8 +111,8 @@ void tst_DemoData::recordFileSizes()
 
 void tst_DemoData::verseRecords()
 {
-    RecordFile gen(path("VRDBK.vdx"), 75), kanji(path("VRDBK2.vdx"), 65),
-        romaji(path("VRDBK3.vdx"), 83), eigo(path("VRDBK4.vdx"), 140);
+    RecordFile gen(path("VRDBK.vdx"), 75), kanji(path("VRDBK2.vdx"), 65), romaji(path("VRDBK3.vdx"), 83),
+        eigo(path("VRDBK4.vdx"), 140);
     QVERIFY(gen.open() && kanji.open() && romaji.open() && eigo.open());
     int serial = 0;
     for (int part = 1; part <= 17; ++part) {
@@ -323,14 +318,12 @@ void tst_DemoData::bookChapters_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QList<int>>("starts");
     QTest::addColumn<QStringList>("headings");
-    QTest::newRow("biography")
-        << "brelin2.ran" << QList<int>{1, 114, 263, 632, 830, 1260, 1730, 2011, 2858, 3763}
-        << QStringList{"第　一　章", "第　二　章", "第　三　章", "第　四　章", "第　五　章",
-                       "第　六　章", "第　七　章", "第　八　章", "第　九　章", "第　十　章"};
-    QTest::newRow("doctrine")
-        << "Halvenn教典.ran" << QList<int>{1, 172, 329, 479, 613, 741, 842, 981, 1122, 1237}
-        << QStringList{"第一章", "第二章", "第三章", "第四章", "第五章", "第六章", "第七章",
-                       "第八章", "第九章", "第十章"};
+    QTest::newRow("biography") << "brelin2.ran" << QList<int>{1, 114, 263, 632, 830, 1260, 1730, 2011, 2858, 3763}
+                               << QStringList{"第　一　章", "第　二　章", "第　三　章", "第　四　章", "第　五　章",
+                                              "第　六　章", "第　七　章", "第　八　章", "第　九　章", "第　十　章"};
+    QTest::newRow("doctrine") << "Halvenn教典.ran" << QList<int>{1, 172, 329, 479, 613, 741, 842, 981, 1122, 1237}
+                              << QStringList{"第一章", "第二章", "第三章", "第四章", "第五章",
+                                             "第六章", "第七章", "第八章", "第九章", "第十章"};
 }
 
 void tst_DemoData::bookChapters()
@@ -386,8 +379,8 @@ void tst_DemoData::songCommentary()
 
 void tst_DemoData::manuals()
 {
-    for (const char *name : {"vrdbk62.TXT", "tavlen1_2.txt", "pellor4_2.txt", "LUMO35.TXT",
-                                "rimdal22.TXT", "wendik30.TXT"}) {
+    for (const char *name :
+         {"vrdbk62.TXT", "tavlen1_2.txt", "pellor4_2.txt", "LUMO35.TXT", "rimdal22.TXT", "wendik30.TXT"}) {
         const QString file = QDir(m_dir.path()).filePath(QString::fromUtf8(name));
         const auto lines = readTextLines(file);
         QVERIFY2(lines.has_value(), qPrintable(name));

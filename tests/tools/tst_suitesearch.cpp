@@ -86,7 +86,8 @@ void tst_SuiteSearch::glossary_data()
     QTest::addColumn<int>("mode");
     QTest::addColumn<bool>("fullText");
     QTest::addColumn<QString>("term");
-    QTest::newRow("headword") << QStringList{"glossary", "光"} << glossary::kAllCategories << 1001 << 0 << false << "光";
+    QTest::newRow("headword") << QStringList{"glossary", "光"} << glossary::kAllCategories << 1001 << 0 << false
+                              << "光";
     QTest::newRow("doctrine letters") << QStringList{"glossary", "--program", "rimdal22", "村"}
                                       << glossary::kDoctrineCategories << 1001 << 0 << false << "村";
     QTest::newRow("category G") << QStringList{"glossary", "--category", "G"} << glossary::kAllCategories << 1001 << 2
@@ -106,8 +107,9 @@ void tst_SuiteSearch::glossary()
     const Result r = run(args);
     glossary::Results expected;
     const glossary::Scanner scanner("wendik.jtn", letters, capacity);
-    mode ? scanner.categoryList(mode, expected)
-         : fullText ? scanner.fullTextSearch(term, expected) : scanner.termSearch(term, expected);
+    mode           ? scanner.categoryList(mode, expected)
+        : fullText ? scanner.fullTextSearch(term, expected)
+                   : scanner.termSearch(term, expected);
     QStringList lines;
     for (const auto &e : expected.entries)
         lines << e.listLine;
@@ -153,9 +155,12 @@ void tst_SuiteSearch::books_data()
 {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("term");
-    QTest::newRow("biography") << "biography" << "旅立ち";
-    QTest::newRow("anecdotes") << "anecdotes" << "旅人";
-    QTest::newRow("doctrine") << "doctrine" << "感謝";
+    QTest::newRow("biography") << "biography"
+                               << "旅立ち";
+    QTest::newRow("anecdotes") << "anecdotes"
+                               << "旅人";
+    QTest::newRow("doctrine") << "doctrine"
+                              << "感謝";
 }
 
 void tst_SuiteSearch::books()
@@ -178,8 +183,9 @@ void tst_SuiteSearch::books()
     } else {
         std::vector<biography::LineHit> hits;
         const bool doctrine = command == "doctrine";
-        biography::lineSearchText(doctrine ? text("Halvenn教典.ran", "rimdal.lmo", biography::GeneratedText::From::Records)
-                                           : text("brelin2.ran", "brelin.lmo", biography::GeneratedText::From::Records),
+        biography::lineSearchText(doctrine
+                                      ? text("Halvenn教典.ran", "rimdal.lmo", biography::GeneratedText::From::Records)
+                                      : text("brelin2.ran", "brelin.lmo", biography::GeneratedText::From::Records),
                                   term, hits);
         for (const auto &h : hits)
             expected << (doctrine ? biography::doctrineListItem(h, biography::doctrineChapters(), true)

@@ -135,10 +135,14 @@ void tst_Lookup::wrapAround_data()
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("step");
     QTest::addColumn<int>("serial");
-    QTest::newRow("next after 17-75") << "17-75" << "G_JIGAMEN" << 1;
-    QTest::newRow("previous before 1-1") << "1-1" << "G_ZEN" << 1711;
-    QTest::newRow("next from none") << "" << "G_JIGAMEN" << 1;
-    QTest::newRow("previous from none") << "" << "G_ZEN" << 1711;
+    QTest::newRow("next after 17-75") << "17-75"
+                                      << "G_JIGAMEN" << 1;
+    QTest::newRow("previous before 1-1") << "1-1"
+                                         << "G_ZEN" << 1711;
+    QTest::newRow("next from none") << ""
+                                    << "G_JIGAMEN" << 1;
+    QTest::newRow("previous from none") << ""
+                                        << "G_ZEN" << 1711;
 }
 
 void tst_Lookup::wrapAround()

@@ -88,21 +88,24 @@ void tst_Spread::vertical_data()
 
     QTest::newRow("opening spread, verses 3 to 6 on the right")
         << 2 << 3
-        << Labels{{25, "第一号"}, {26, "三"}, {27, "｜\u3000六"}, {31, "(2)"},
-                  {28, "第 一 号\u3000\u3000"}, {29, "七"}, {30, "｜\u3000十"}, {32, "(3)"},
-                  {3, "三"}, {12, "六"}, {24, "十"}}
+        << Labels{{25, "第一号"}, {26, "三"},         {27, "｜\u3000六"}, {31, "(2)"}, {28, "第 一 号\u3000\u3000"},
+                  {29, "七"},     {30, "｜\u3000十"}, {32, "(3)"},        {3, "三"},   {12, "六"},
+                  {24, "十"}}
         << " 1";
     QTest::newRow("odd page shows its spread") << 3 << 3 << Labels{{31, "(2)"}, {32, "(3)"}} << " 1";
     QTest::newRow("page 1 alone on the left")
-        << 1 << 1 << Labels{{25, ""}, {26, ""}, {27, ""}, {31, ""}, {3, ""}, {28, "第 一 号\u3000\u3000"},
-                            {29, "一"}, {30, "｜\u3000二"}, {32, "(1)"}, {21, ""}}
+        << 1 << 1
+        << Labels{{25, ""},   {26, ""},           {27, ""},    {31, ""}, {3, ""}, {28, "第 一 号\u3000\u3000"},
+                  {29, "一"}, {30, "｜\u3000二"}, {32, "(1)"}, {21, ""}}
         << " 1";
     // Serial 1185 is part 12 verse 112; the run-over page names its second verse first.
     QTest::newRow("run-over page 297")
         << 297 << 297 << Labels{{28, "第 十二 号\u3000\u3000"}, {29, "百十二"}, {30, "｜\u3000百十四"}, {32, "(297)"}}
         << "12";
     QTest::newRow("ordinary page 295") << 295 << 295 << Labels{{29, "百四"}} << "12";
-    QTest::newRow("last spread") << 477 << 477 << Labels{{31, "(476)"}, {32, "(477)"}, {27, "｜\u3000七十二"}, {30, "｜\u3000七十五"}} << "17";
+    QTest::newRow("last spread") << 477 << 477
+                                 << Labels{{31, "(476)"}, {32, "(477)"}, {27, "｜\u3000七十二"}, {30, "｜\u3000七十五"}}
+                                 << "17";
 }
 
 void tst_Spread::vertical()
@@ -131,9 +134,8 @@ void tst_Spread::romanized_data()
 {
     QTest::addColumn<int>("page");
     QTest::addColumn<Labels>("labels");
-    QTest::newRow("first spread")
-        << 2 << Labels{{25, "I,"}, {26, "  3"}, {27, "-   6"}, {31, "-2-"}, {28, "I,"}, {29, "  7"},
-                       {30, "-  10"}, {32, "-3-"}, {3, "  3"}};
+    QTest::newRow("first spread") << 2 << Labels{{25, "I,"},  {26, "  3"},   {27, "-   6"}, {31, "-2-"}, {28, "I,"},
+                                                 {29, "  7"}, {30, "-  10"}, {32, "-3-"},   {3, "  3"}};
     // Serial 994 is part 11 verse 1.
     QTest::newRow("part eleven") << 10 << Labels{{25, "\u2169\u2160,"}, {26, "  1"}, {31, "-10-"}};
     QTest::newRow("page 1 alone on the right") << 1 << Labels{{25, ""}, {31, ""}, {28, "I,"}, {32, "-1-"}};

@@ -144,14 +144,12 @@ void tst_TermSearch::blocks_data()
     const common::Record romaji = record("VRDBK3.vdx", 83, 3);
     const common::Record eigo = record("VRDBK4.vdx", 140, 3);
     const QString ref = QStringLiteral("一号  3");
-    QTest::newRow("base text")
-        << Rendering::Kana
-        << gen.cutText(5, 38) + "\r\n" + gen.cutText(43, 32) + "\r\n" + QString(40, u' ') + ref + "\r\n\r\n"
-        << gen.fullWidthText(5, 38) + "\r\n" + gen.fullWidthText(43, 32) + ref + "\r\n\r\n";
-    QTest::newRow("kanji")
-        << Rendering::Kanji
-        << kanji.cutText(0, 34) + "\r\n" + kanji.cutText(34, 31) + "\r\n" + QString(40, u' ') + ref + "\r\n\r\n"
-        << kanji.fullWidthText(0, 34) + "\r\n" + kanji.fullWidthText(34, 31) + ref + "\r\n\r\n";
+    QTest::newRow("base text") << Rendering::Kana
+                               << gen.cutText(5, 38) + "\r\n" + gen.cutText(43, 32) + "\r\n" + QString(40, u' ') + ref
+            + "\r\n\r\n" << gen.fullWidthText(5, 38) + "\r\n" + gen.fullWidthText(43, 32) + ref + "\r\n\r\n";
+    QTest::newRow("kanji") << Rendering::Kanji
+                           << kanji.cutText(0, 34) + "\r\n" + kanji.cutText(34, 31) + "\r\n" + QString(40, u' ') + ref
+            + "\r\n\r\n" << kanji.fullWidthText(0, 34) + "\r\n" + kanji.fullWidthText(34, 31) + ref + "\r\n\r\n";
     const QString r = romaji.fullWidthText(0, 45) + "\r\n" + romaji.fullWidthText(45, 38) + " 1-  3\r\n\r\n";
     QTest::newRow("romaji") << Rendering::Romaji << r << r;
     const QString e = eigo.fullWidthText(0, 70) + "\r\n" + eigo.fullWidthText(70, 70) + " 1-  3\r\n\r\n";
@@ -195,14 +193,21 @@ void tst_TermSearch::exportPath_data()
     QTest::addColumn<QString>("term");
     QTest::addColumn<bool>("allowed");
     QTest::addColumn<QString>("path");
-    QTest::newRow("folder gains its separator") << "/data" << "ABC" << true << "/data" + sep + "ABC4.TXT";
+    QTest::newRow("folder gains its separator") << "/data"
+                                                << "ABC" << true << "/data" + sep + "ABC4.TXT";
     QTest::newRow("term trimmed") << "/data" + sep << " 月 " << true << "/data" + sep + "月4.TXT";
-    QTest::newRow("number range") << "/d" << "3号5番～3号9番まで" << true << "/d" + sep + "3号5番～3号9番まで4.TXT";
-    QTest::newRow("separator in the term") << "/data" << "a/b" << false << "";
-    QTest::newRow("other separator") << "/data" << "a\\b" << false << "";
-    QTest::newRow("parent folder") << "/data" << ".." << false << "";
-    QTest::newRow("control character") << "/data" << "a\tb" << false << "";
-    QTest::newRow("blanks only") << "/data" << "   " << false << "";
+    QTest::newRow("number range") << "/d"
+                                  << "3号5番～3号9番まで" << true << "/d" + sep + "3号5番～3号9番まで4.TXT";
+    QTest::newRow("separator in the term") << "/data"
+                                           << "a/b" << false << "";
+    QTest::newRow("other separator") << "/data"
+                                     << "a\\b" << false << "";
+    QTest::newRow("parent folder") << "/data"
+                                   << ".." << false << "";
+    QTest::newRow("control character") << "/data"
+                                       << "a\tb" << false << "";
+    QTest::newRow("blanks only") << "/data"
+                                 << "   " << false << "";
 }
 
 void tst_TermSearch::exportPath()
@@ -236,10 +241,22 @@ void tst_TermSearch::digitConversion_data()
     QTest::addColumn<QString>("verse");
     QTest::addColumn<QString>("newPart");
     QTest::addColumn<QString>("newVerse");
-    QTest::newRow("ascii stays") << "3" << "5" << "3" << "5";
-    QTest::newRow("full-width pair") << "３" << "１２" << "3" << "12";
-    QTest::newRow("mixed pair") << "３" << "5" << "3" << "0";
-    QTest::newRow("letter") << "3" << "a" << "0" << "0";
+    QTest::newRow("ascii stays") << "3"
+                                 << "5"
+                                 << "3"
+                                 << "5";
+    QTest::newRow("full-width pair") << "３"
+                                     << "１２"
+                                     << "3"
+                                     << "12";
+    QTest::newRow("mixed pair") << "３"
+                                << "5"
+                                << "3"
+                                << "0";
+    QTest::newRow("letter") << "3"
+                            << "a"
+                            << "0"
+                            << "0";
 }
 
 void tst_TermSearch::digitConversion()

@@ -214,8 +214,9 @@ void tst_TermSearchWindow::numberRange()
         QCOMPARE(m_ui->questions[1].prompt, answers[0] + QStringLiteral("号  何番？"));
     if (answers.size() >= 4) {
         // The first pair as rewritten, the second part as typed.
-        const QString first = QStringLiteral("%1号%2番～").arg(term.isEmpty() ? answers[0] : term.section("号", 0, 0),
-                                                             term.isEmpty() ? answers[1] : term.section("号", 1).section("番", 0, 0));
+        const QString first = QStringLiteral("%1号%2番～")
+                                  .arg(term.isEmpty() ? answers[0] : term.section("号", 0, 0),
+                                       term.isEmpty() ? answers[1] : term.section("号", 1).section("番", 0, 0));
         QCOMPARE(m_ui->questions[2].prompt, first + "\r何号？");
         QCOMPARE(m_ui->questions[3].prompt, first + "\r" + answers[2] + "号何番まで？");
     }

@@ -108,10 +108,10 @@ void tst_Vrdbk1::loadKaisetu_data()
     QTest::addColumn<int>("part");
     QTest::addColumn<int>("verse");
     QTest::addColumn<QString>("text");
-    QTest::newRow("leading empty lines") << QStringList{"", "", "", "一の一", "本文", "/", "一の二", "/"}
-                                         << 1 << 1 << "一の一:\r\n本文\r\n";
-    QTest::newRow("second block") << QStringList{"一の一", "/", "一の二", "a", "", "b", "/"}
-                                  << 1 << 2 << "一の二:\r\na\r\n\r\nb\r\n";
+    QTest::newRow("leading empty lines") << QStringList{"", "", "", "一の一", "本文", "/", "一の二", "/"} << 1 << 1
+                                         << "一の一:\r\n本文\r\n";
+    QTest::newRow("second block") << QStringList{"一の一", "/", "一の二", "a", "", "b", "/"} << 1 << 2
+                                  << "一の二:\r\na\r\n\r\nb\r\n";
     QTest::newRow("heading only") << QStringList{"見出し", "/"} << 1 << 1 << "見出し:\r\n";
     QTest::newRow("last block without /") << QStringList{"見出し", "最後"} << 1 << 1 << "見出し:\r\n最後\r\n";
     QTest::newRow("fewer blocks leave the rest empty") << QStringList{"見出し", "/"} << 1 << 2 << "";

@@ -12,12 +12,11 @@ namespace {
 constexpr int kLineWidth = 33;
 
 const std::vector<QString> kBiographyTitles = {
-    "生い立ち", "旅立ち", "村の人々", "最初の集い", "試練の年", "教会の始まり", "遠き道",
-    "再会", "晩年", "受け継ぐ者",
+    "生い立ち", "旅立ち", "村の人々", "最初の集い", "試練の年", "教会の始まり", "遠き道", "再会", "晩年", "受け継ぐ者",
 };
 const std::vector<QString> kDoctrineTitles = {
-    "教えの始まり", "人の心", "日々の務め", "祈りについて", "恵みと感謝", "家と家族",
-    "教会と講社", "病と癒し", "旅と出会い", "結びの言葉",
+    "教えの始まり", "人の心",     "日々の務め", "祈りについて", "恵みと感謝",
+    "家と家族",     "教会と講社", "病と癒し",   "旅と出会い",   "結びの言葉",
 };
 const std::vector<QString> kShortLines = {"「はい」", "祈り。", "感謝。", "静かな夜。", "以上。"};
 const std::vector<QString> kClosers = {"人々は喜んだ。", "それでよい。", "皆うなずいた。"};
@@ -54,8 +53,8 @@ QStringList chapterBody(Prose &prose, Prose::Kind kind, int count)
     return lines;
 }
 
-QByteArray bookRecords(Prose &prose, Prose::Kind kind, const std::array<int, 10> &starts,
-                       int total, const std::function<QString(int)> &heading)
+QByteArray bookRecords(Prose &prose, Prose::Kind kind, const std::array<int, 10> &starts, int total,
+                       const std::function<QString(int)> &heading)
 {
     QByteArray bytes;
     for (size_t c = 0; c < starts.size(); ++c) {
@@ -73,22 +72,21 @@ QByteArray bookRecords(Prose &prose, Prose::Kind kind, const std::array<int, 10>
 bool writeBooks(const QDir &dir, Rng rng, QString *error)
 {
     Prose prose(rng);
-    const QByteArray biography = bookRecords(
-        prose, Prose::Kind::Narrative, kBiographyChapterLines, kBiographyLines, [&](int chapter) {
-            const QString numeral = Prose::kanjiNumber(chapter);
-            return QStringLiteral("第\u3000%1\u3000章\u3000%2").arg(numeral, kBiographyTitles[size_t(chapter - 1)]);
-        });
-    const QByteArray doctrine = bookRecords(
-        prose, Prose::Kind::Doctrine, kDoctrineChapterLines, kDoctrineLines, [&](int chapter) {
-            return QStringLiteral("第%1章\u3000%2")
-                .arg(Prose::kanjiNumber(chapter), kDoctrineTitles[size_t(chapter - 1)]);
-        });
+    const QByteArray biography
+        = bookRecords(prose, Prose::Kind::Narrative, kBiographyChapterLines, kBiographyLines, [&](int chapter) {
+              const QString numeral = Prose::kanjiNumber(chapter);
+              return QStringLiteral("第\u3000%1\u3000章\u3000%2").arg(numeral, kBiographyTitles[size_t(chapter - 1)]);
+          });
+    const QByteArray doctrine
+        = bookRecords(prose, Prose::Kind::Doctrine, kDoctrineChapterLines, kDoctrineLines, [&](int chapter) {
+              return QStringLiteral("第%1章\u3000%2")
+                  .arg(Prose::kanjiNumber(chapter), kDoctrineTitles[size_t(chapter - 1)]);
+          });
 
     TextFileBuilder anecdotes;
     for (int n = 1; n <= 240; ++n) {
-        const QString title = rng.chance(50)
-            ? QStringLiteral("%1と%2").arg(prose.person(), prose.noun())
-            : QStringLiteral("%1の%2").arg(prose.place(), prose.noun());
+        const QString title = rng.chance(50) ? QStringLiteral("%1と%2").arg(prose.person(), prose.noun())
+                                             : QStringLiteral("%1の%2").arg(prose.place(), prose.noun());
         anecdotes.line(QStringLiteral("其の%1\u3000%2").arg(Prose::kanjiNumber(n), title));
         const int lines = rng.between(3, 10);
         for (int i = 0; i < lines; ++i) {

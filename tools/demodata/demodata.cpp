@@ -21,9 +21,8 @@ bool generate(const Options &options, QString *error)
     Rng books = root.fork(4);
     Rng songs = root.fork(5);
     return writeVerseCorpus(dir, verses, error) && writeGlossary(dir, glossary, error)
-        && writeDirections(dir, directions, options.directionsMegabytes, error)
-        && writeBooks(dir, books, error) && writeSongCommentary(dir, songs, error)
-        && writeManuals(dir, error);
+        && writeDirections(dir, directions, options.directionsMegabytes, error) && writeBooks(dir, books, error)
+        && writeSongCommentary(dir, songs, error) && writeManuals(dir, error);
 }
 
 } // namespace demodata

@@ -6,7 +6,7 @@ namespace demodata {
 
 namespace {
 const std::vector<QString> kSubjects = {
-    "身上伺い", "普請の伺い", "移転の伺い", "縁談の伺い", "講社設立の伺い", "教会名称の願い",
+    "身上伺い",     "普請の伺い", "移転の伺い",     "縁談の伺い", "講社設立の伺い", "教会名称の願い",
     "旅立ちの伺い", "田地の伺い", "子供の身上伺い", "集会の伺い", "家内の事情伺い", "祭典の伺い",
 };
 const std::vector<QString> kEras = {"天暦", "光和", "明道"};
@@ -35,11 +35,10 @@ bool writeDirections(const QDir &dir, Rng rng, int megabytes, QString *error)
         if (number > 1 && rng.chance(30))
             file.line(QString());
         file.line(QStringLiteral("%1%2年%3月%4日　%5　%6")
-                      .arg(era, Prose::kanjiNumber(eraYear), Prose::kanjiNumber(month),
-                           Prose::kanjiNumber(day), prose.person(), rng.pick(kSubjects)));
+                      .arg(era, Prose::kanjiNumber(eraYear), Prose::kanjiNumber(month), Prose::kanjiNumber(day),
+                           prose.person(), rng.pick(kSubjects)));
         // The second line: a short note, sometimes empty.
-        file.line(rng.chance(20) ? QString()
-                                 : QStringLiteral("%1より%2").arg(prose.place(), rng.pick(kSubjects)));
+        file.line(rng.chance(20) ? QString() : QStringLiteral("%1より%2").arg(prose.place(), rng.pick(kSubjects)));
         const int lines = rng.between(2, 12);
         for (int i = 0; i < lines; ++i) {
             if (i > 0 && rng.chance(12))

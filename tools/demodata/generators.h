@@ -13,8 +13,8 @@ constexpr int kVerseCount = 1711;
 constexpr int kPageCount = 477;
 // Empty page slots name the record after the last verse, which reads blank.
 constexpr int kBlankRecord = kVerseCount + 1;
-constexpr std::array<int, 17> kVersesPerPart = {74, 47, 149, 134, 88, 134, 111, 88, 64,
-                                                104, 80, 182, 120, 92, 90, 79, 75};
+constexpr std::array<int, 17> kVersesPerPart
+    = {74, 47, 149, 134, 88, 134, 111, 88, 64, 104, 80, 182, 120, 92, 90, 79, 75};
 // Left pages whose first slot repeats the verse that runs over from the page before.
 constexpr std::array<int, 4> kRunOverPages = {297, 299, 347, 369};
 

@@ -7,8 +7,8 @@ namespace demodata {
 
 bool writeManuals(const QDir &dir, QString *error)
 {
-    const QStringList names = {"vrdbk62.TXT", "tavlen1_2.txt", "pellor4_2.txt",
-                               "LUMO35.TXT", "rimdal22.TXT", "wendik30.TXT"};
+    const QStringList names
+        = {"vrdbk62.TXT", "tavlen1_2.txt", "pellor4_2.txt", "LUMO35.TXT", "rimdal22.TXT", "wendik30.TXT"};
     for (const QString &name : names) {
         QFile source(QStringLiteral(":/manuals/") + name);
         if (!source.open(QIODevice::ReadOnly)) {

@@ -2,21 +2,20 @@
 
 #include "common/numbers.h"
 
-
 namespace demodata {
 namespace {
 
 const std::vector<QString> kNouns = {
-    "教え", "道", "心", "光", "祈り", "恵み", "誠", "日々の務め", "人々", "家内", "田畑",
-    "村", "旅", "言葉", "願い", "喜び", "悩み", "病", "親", "子供", "兄弟", "朝の集い",
-    "夕べの勤め", "雨", "風", "山", "川", "花", "種", "実り", "水", "灯火", "胸の内", "声",
-    "歌", "書物", "集まり", "講の仲間", "教会", "台所", "井戸", "米", "着物", "手紙", "約束",
-    "足取り", "笑顔", "涙", "季節", "月日", "真心", "慎み", "感謝", "隣人", "旅人", "年寄り",
-    "若者", "普請", "畑仕事", "糸車", "灯明", "供え物", "鐘の音", "道の辺", "峠", "宿",
+    "教え",       "道",     "心",   "光",     "祈り",     "恵み", "誠",     "日々の務め", "人々",   "家内", "田畑",
+    "村",         "旅",     "言葉", "願い",   "喜び",     "悩み", "病",     "親",         "子供",   "兄弟", "朝の集い",
+    "夕べの勤め", "雨",     "風",   "山",     "川",       "花",   "種",     "実り",       "水",     "灯火", "胸の内",
+    "声",         "歌",     "書物", "集まり", "講の仲間", "教会", "台所",   "井戸",       "米",     "着物", "手紙",
+    "約束",       "足取り", "笑顔", "涙",     "季節",     "月日", "真心",   "慎み",       "感謝",   "隣人", "旅人",
+    "年寄り",     "若者",   "普請", "畑仕事", "糸車",     "灯明", "供え物", "鐘の音",     "道の辺", "峠",   "宿",
 };
 const std::vector<QString> kAdjectives = {
-    "明るい", "静かな", "清らかな", "温かい", "深い", "小さな", "大きな", "穏やかな",
-    "ありがたい", "懐かしい", "まっすぐな", "やさしい", "厳しい", "新しい", "古い", "遠い",
+    "明るい",     "静かな",   "清らかな",   "温かい",   "深い",   "小さな", "大きな", "穏やかな",
+    "ありがたい", "懐かしい", "まっすぐな", "やさしい", "厳しい", "新しい", "古い",   "遠い",
 };
 struct Verb
 {
@@ -45,27 +44,25 @@ const std::vector<Verb> kVerbs = {
 const std::vector<QString> kSeasons = {"春", "夏", "秋", "冬", "梅雨", "霜月", "彼岸", "盆"};
 
 const std::vector<Name> kSurnames = {
-    {"高瀬", "たかせ"}, {"松尾", "まつお"}, {"井上", "いのうえ"}, {"山中", "やまなか"},
-    {"岡田", "おかだ"}, {"村井", "むらい"}, {"中西", "なかにし"}, {"梅谷", "うめたに"},
-    {"辻本", "つじもと"}, {"前川", "まえがわ"}, {"北村", "きたむら"}, {"森下", "もりした"},
-    {"小西", "こにし"}, {"藤田", "ふじた"}, {"清水", "しみず"}, {"上田", "うえだ"},
-    {"飯田", "いいだ"}, {"増田", "ますだ"}, {"宮森", "みやもり"}, {"堀内", "ほりうち"},
-    {"杉本", "すぎもと"}, {"今井", "いまい"}, {"西尾", "にしお"}, {"土屋", "つちや"},
+    {"高瀬", "たかせ"},   {"松尾", "まつお"},   {"井上", "いのうえ"}, {"山中", "やまなか"}, {"岡田", "おかだ"},
+    {"村井", "むらい"},   {"中西", "なかにし"}, {"梅谷", "うめたに"}, {"辻本", "つじもと"}, {"前川", "まえがわ"},
+    {"北村", "きたむら"}, {"森下", "もりした"}, {"小西", "こにし"},   {"藤田", "ふじた"},   {"清水", "しみず"},
+    {"上田", "うえだ"},   {"飯田", "いいだ"},   {"増田", "ますだ"},   {"宮森", "みやもり"}, {"堀内", "ほりうち"},
+    {"杉本", "すぎもと"}, {"今井", "いまい"},   {"西尾", "にしお"},   {"土屋", "つちや"},
 };
 const std::vector<Name> kGivenNames = {
-    {"伊三郎", "いさぶろう"}, {"忠作", "ちゅうさく"}, {"喜三郎", "きさぶろう"},
-    {"政吉", "まさきち"}, {"与之助", "よのすけ"}, {"文五郎", "ぶんごろう"}, {"源七", "げんしち"},
-    {"太兵衛", "たへえ"}, {"さと", "さと"}, {"きく", "きく"}, {"はる", "はる"}, {"とめ", "とめ"},
-    {"しげ", "しげ"}, {"まつ", "まつ"}, {"周平", "しゅうへい"}, {"利八", "りはち"},
-    {"新造", "しんぞう"}, {"佐吉", "さきち"}, {"弥助", "やすけ"}, {"久松", "ひさまつ"},
-    {"ふさ", "ふさ"}, {"宗七", "そうしち"}, {"亀蔵", "かめぞう"}, {"いと", "いと"},
+    {"伊三郎", "いさぶろう"}, {"忠作", "ちゅうさく"},   {"喜三郎", "きさぶろう"}, {"政吉", "まさきち"},
+    {"与之助", "よのすけ"},   {"文五郎", "ぶんごろう"}, {"源七", "げんしち"},     {"太兵衛", "たへえ"},
+    {"さと", "さと"},         {"きく", "きく"},         {"はる", "はる"},         {"とめ", "とめ"},
+    {"しげ", "しげ"},         {"まつ", "まつ"},         {"周平", "しゅうへい"},   {"利八", "りはち"},
+    {"新造", "しんぞう"},     {"佐吉", "さきち"},       {"弥助", "やすけ"},       {"久松", "ひさまつ"},
+    {"ふさ", "ふさ"},         {"宗七", "そうしち"},     {"亀蔵", "かめぞう"},     {"いと", "いと"},
 };
 const std::vector<Name> kPlaceStems = {
-    {"東山", "ひがしやま"}, {"南川", "みなみかわ"}, {"北野", "きたの"}, {"西浦", "にしうら"},
-    {"大原", "おおはら"}, {"中島", "なかじま"}, {"若葉", "わかば"}, {"朝日", "あさひ"},
-    {"松原", "まつばら"}, {"桜井", "さくらい"}, {"川辺", "かわべ"}, {"高岡", "たかおか"},
-    {"青葉", "あおば"}, {"白浜", "しらはま"}, {"緑丘", "みどりおか"}, {"石原", "いしはら"},
-    {"梅ヶ谷", "うめがたに"}, {"柳瀬", "やなせ"}, {"泉野", "いずみの"}, {"宮前", "みやまえ"},
+    {"東山", "ひがしやま"}, {"南川", "みなみかわ"},   {"北野", "きたの"}, {"西浦", "にしうら"}, {"大原", "おおはら"},
+    {"中島", "なかじま"},   {"若葉", "わかば"},       {"朝日", "あさひ"}, {"松原", "まつばら"}, {"桜井", "さくらい"},
+    {"川辺", "かわべ"},     {"高岡", "たかおか"},     {"青葉", "あおば"}, {"白浜", "しらはま"}, {"緑丘", "みどりおか"},
+    {"石原", "いしはら"},   {"梅ヶ谷", "うめがたに"}, {"柳瀬", "やなせ"}, {"泉野", "いずみの"}, {"宮前", "みやまえ"},
 };
 const std::vector<Name> kPlaceKinds = {
     {"村", "むら"}, {"町", "まち"}, {"郷", "ごう"}, {"峠", "とうげ"}, {"浜", "はま"},
@@ -128,20 +125,15 @@ const std::vector<QString> kDoctrine = {
     "ゆえに我らは{N}を{T}、{A}{N}を目指すのである。",
 };
 const std::vector<QString> kGlossary = {
-    "{H}は、{N}を{V}ことを意味する言葉である。",
-    "{H}については、{N}と{N}の二つの面から説明される。",
-    "{S}の行事では、{H}にちなんで{N}が供えられる。",
-    "教えの中では、{H}は{A}{N}のたとえとして用いられる。",
-    "{H}の由来は、{L}に伝わる{N}の話にあるとされる。",
-    "{W}が{H}について語った言葉が残っている。",
+    "{H}は、{N}を{V}ことを意味する言葉である。",       "{H}については、{N}と{N}の二つの面から説明される。",
+    "{S}の行事では、{H}にちなんで{N}が供えられる。",   "教えの中では、{H}は{A}{N}のたとえとして用いられる。",
+    "{H}の由来は、{L}に伝わる{N}の話にあるとされる。", "{W}が{H}について語った言葉が残っている。",
     "{H}を{T}、{N}を{V}ことが勧められている。",
 };
 
 const std::vector<QString> kGlossaryPerson = {
-    "{H}は{L}の人で、若い頃から{N}を大切にした。",
-    "{S}の頃に{L}へ移り、{N}を{T}暮らした。",
-    "{H}は{W}と親しく、ともに{N}を{P}。",
-    "人々は{H}の{A}{N}をよく覚えている。",
+    "{H}は{L}の人で、若い頃から{N}を大切にした。", "{S}の頃に{L}へ移り、{N}を{T}暮らした。",
+    "{H}は{W}と親しく、ともに{N}を{P}。",          "人々は{H}の{A}{N}をよく覚えている。",
     "晩年は{L}で{N}を{T}過ごしたと伝えられる。",
 };
 const std::vector<QString> kGlossaryChurch = {
@@ -182,9 +174,18 @@ QString Prose::kanjiNumber(int n)
     return n <= 0 ? QStringLiteral("〇") : common::kanjiNumber(n);
 }
 
-QString Prose::noun() { return m_rng.pick(kNouns); }
-QString Prose::person() { return m_persons[size_t(m_rng.below(kCastSize))].text; }
-QString Prose::place() { return m_rng.pick(m_places).text; }
+QString Prose::noun()
+{
+    return m_rng.pick(kNouns);
+}
+QString Prose::person()
+{
+    return m_persons[size_t(m_rng.below(kCastSize))].text;
+}
+QString Prose::place()
+{
+    return m_rng.pick(m_places).text;
+}
 
 QString Prose::fill(const QString &pattern)
 {
@@ -199,38 +200,82 @@ QString Prose::fill(const QString &pattern)
         i += 2;
         const Verb &verb = m_rng.pick(kVerbs);
         switch (key.unicode()) {
-        case 'N': out += noun(); break;
-        case 'A': out += m_rng.pick(kAdjectives); break;
-        case 'T': out += verb.te; break;
-        case 'V': out += verb.plain; break;
-        case 'P': out += verb.past; break;
-        case 'M': out += verb.masu; break;
-        case 'S': out += m_rng.pick(kSeasons); break;
-        case 'W': out += person(); break;
-        case 'L': out += place(); break;
-        case 'K': out += kanjiNumber(m_rng.between(2, 40)); break;
-        default: out += key; break;
+        case 'N':
+            out += noun();
+            break;
+        case 'A':
+            out += m_rng.pick(kAdjectives);
+            break;
+        case 'T':
+            out += verb.te;
+            break;
+        case 'V':
+            out += verb.plain;
+            break;
+        case 'P':
+            out += verb.past;
+            break;
+        case 'M':
+            out += verb.masu;
+            break;
+        case 'S':
+            out += m_rng.pick(kSeasons);
+            break;
+        case 'W':
+            out += person();
+            break;
+        case 'L':
+            out += place();
+            break;
+        case 'K':
+            out += kanjiNumber(m_rng.between(2, 40));
+            break;
+        default:
+            out += key;
+            break;
         }
     }
     return out;
 }
 
-QString Prose::commentarySentence() { return fill(m_rng.pick(kCommentary)); }
-QString Prose::directionSentence() { return fill(m_rng.pick(kDirections)); }
-QString Prose::narrativeSentence() { return fill(m_rng.pick(kNarrative)); }
-QString Prose::anecdoteSentence() { return fill(m_rng.pick(kAnecdote)); }
-QString Prose::doctrineSentence() { return fill(m_rng.pick(kDoctrine)); }
+QString Prose::commentarySentence()
+{
+    return fill(m_rng.pick(kCommentary));
+}
+QString Prose::directionSentence()
+{
+    return fill(m_rng.pick(kDirections));
+}
+QString Prose::narrativeSentence()
+{
+    return fill(m_rng.pick(kNarrative));
+}
+QString Prose::anecdoteSentence()
+{
+    return fill(m_rng.pick(kAnecdote));
+}
+QString Prose::doctrineSentence()
+{
+    return fill(m_rng.pick(kDoctrine));
+}
 
 QString Prose::glossarySentence(const QString &headword, QChar category)
 {
     const std::vector<QString> *patterns = &kGlossary;
     switch (category.unicode()) {
     case 'H':
-    case 'P': patterns = &kGlossaryPerson; break;
+    case 'P':
+        patterns = &kGlossaryPerson;
+        break;
     case 'C':
-    case 'K': patterns = &kGlossaryChurch; break;
-    case 'D': patterns = &kGlossaryPlace; break;
-    default: break;
+    case 'K':
+        patterns = &kGlossaryChurch;
+        break;
+    case 'D':
+        patterns = &kGlossaryPlace;
+        break;
+    default:
+        break;
     }
     QString pattern = m_rng.pick(*patterns);
     pattern.replace(QStringLiteral("{H}"), headword);
@@ -240,11 +285,16 @@ QString Prose::glossarySentence(const QString &headword, QChar category)
 QString Prose::sentence(Kind kind)
 {
     switch (kind) {
-    case Kind::Commentary: return commentarySentence();
-    case Kind::Direction: return directionSentence();
-    case Kind::Narrative: return narrativeSentence();
-    case Kind::Anecdote: return anecdoteSentence();
-    case Kind::Doctrine: return doctrineSentence();
+    case Kind::Commentary:
+        return commentarySentence();
+    case Kind::Direction:
+        return directionSentence();
+    case Kind::Narrative:
+        return narrativeSentence();
+    case Kind::Anecdote:
+        return anecdoteSentence();
+    case Kind::Doctrine:
+        return doctrineSentence();
     }
     return QString();
 }

@@ -11,7 +11,10 @@ namespace demodata {
 class Rng
 {
 public:
-    explicit Rng(quint64 seed) : m_state(seed) {}
+    explicit Rng(quint64 seed)
+        : m_state(seed)
+    {
+    }
 
     quint64 next()
     {
@@ -28,7 +31,10 @@ public:
     bool chance(int percent) { return below(100) < percent; }
 
     template <class T>
-    const T &pick(const std::vector<T> &items) { return items[size_t(below(int(items.size())))]; }
+    const T &pick(const std::vector<T> &items)
+    {
+        return items[size_t(below(int(items.size())))];
+    }
 
     template <class T>
     void shuffle(std::vector<T> &items)

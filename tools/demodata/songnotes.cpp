@@ -8,8 +8,8 @@ bool writeSongCommentary(const QDir &dir, Rng rng, QString *error)
 {
     Prose prose(rng);
     QStringList headings;
-    headings << QStringLiteral("第一節について") << QStringLiteral("第二節について")
-             << QStringLiteral("第三節について") << QStringLiteral("第四節について");
+    headings << QStringLiteral("第一節について") << QStringLiteral("第二節について") << QStringLiteral("第三節について")
+             << QStringLiteral("第四節について");
     for (int s = 1; s <= 12; ++s)
         headings << QStringLiteral("%1の段について").arg(Prose::kanjiNumber(s));
     headings << QStringLiteral("Tavlen全体について");

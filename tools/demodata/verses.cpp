@@ -154,21 +154,18 @@ struct KanaStart
     int start;
 };
 const KanaStart kUpperStarts[] = {
-    {"あ", 1}, {"い", 14}, {"う", 201}, {"え", 1703}, {"か", 202}, {"き", 219}, {"く", 221},
-    {"け", 227}, {"こ", 292}, {"さ", 970}, {"し", 982}, {"す", 1054}, {"せ", 1056},
-    {"そ", 1097}, {"た", 1194}, {"ち", 1262}, {"つ", 1272}, {"て", 1383}, {"と", 1386},
-    {"な", 1477}, {"に", 1537}, {"ね", 1610}, {"は", 1611}, {"ひ", 1627}, {"ほ", 1629},
-    {"ま", 1632}, {"み", 1642}, {"む", 1651}, {"め", 1657}, {"も", 1669}, {"や", 1682},
-    {"よ", 1687}, {"り", 1697}, {"わ", 1701}, {"を", 1704},
+    {"あ", 1},    {"い", 14},   {"う", 201},  {"え", 1703}, {"か", 202},  {"き", 219},  {"く", 221},
+    {"け", 227},  {"こ", 292},  {"さ", 970},  {"し", 982},  {"す", 1054}, {"せ", 1056}, {"そ", 1097},
+    {"た", 1194}, {"ち", 1262}, {"つ", 1272}, {"て", 1383}, {"と", 1386}, {"な", 1477}, {"に", 1537},
+    {"ね", 1610}, {"は", 1611}, {"ひ", 1627}, {"ほ", 1629}, {"ま", 1632}, {"み", 1642}, {"む", 1651},
+    {"め", 1657}, {"も", 1669}, {"や", 1682}, {"よ", 1687}, {"り", 1697}, {"わ", 1701}, {"を", 1704},
 };
 const KanaStart kLowerStarts[] = {
-    {"あ", 1}, {"い", 45}, {"う", 113}, {"え", 1658}, {"か", 124}, {"き", 253}, {"く", 264},
-    {"け", 274}, {"こ", 276}, {"さ", 490}, {"し", 515}, {"す", 574}, {"せ", 584},
-    {"そ", 637}, {"た", 711}, {"ち", 778}, {"つ", 808}, {"て", 918}, {"と", 927},
-    {"な", 1079}, {"に", 1208}, {"ね", 1238}, {"の", 1241}, {"は", 1243}, {"ひ", 1293},
-    {"ふ", 1309}, {"へ", 1314}, {"ほ", 1315}, {"ま", 1336}, {"み", 1369}, {"む", 1461},
-    {"め", 1495}, {"も", 1508}, {"や", 1548}, {"ゆ", 1566}, {"よ", 1596}, {"り", 1642},
-    {"ろ", 1646}, {"わ", 1647}, {"を", 1661},
+    {"あ", 1},    {"い", 45},   {"う", 113},  {"え", 1658}, {"か", 124},  {"き", 253},  {"く", 264},  {"け", 274},
+    {"こ", 276},  {"さ", 490},  {"し", 515},  {"す", 574},  {"せ", 584},  {"そ", 637},  {"た", 711},  {"ち", 778},
+    {"つ", 808},  {"て", 918},  {"と", 927},  {"な", 1079}, {"に", 1208}, {"ね", 1238}, {"の", 1241}, {"は", 1243},
+    {"ひ", 1293}, {"ふ", 1309}, {"へ", 1314}, {"ほ", 1315}, {"ま", 1336}, {"み", 1369}, {"む", 1461}, {"め", 1495},
+    {"も", 1508}, {"や", 1548}, {"ゆ", 1566}, {"よ", 1596}, {"り", 1642}, {"ろ", 1646}, {"わ", 1647}, {"を", 1661},
 };
 
 struct Group
@@ -184,8 +181,7 @@ std::vector<Group> groupsOf(const KanaStart (&starts)[N])
     std::vector<Group> groups;
     for (const KanaStart &s : starts)
         groups.push_back({QString::fromUtf8(s.kana)[0], s.start, 0});
-    std::sort(groups.begin(), groups.end(),
-              [](const Group &a, const Group &b) { return a.start < b.start; });
+    std::sort(groups.begin(), groups.end(), [](const Group &a, const Group &b) { return a.start < b.start; });
     for (size_t i = 0; i < groups.size(); ++i) {
         const int next = i + 1 < groups.size() ? groups[i + 1].start : kVerseCount + 1;
         groups[i].count = next - groups[i].start;
@@ -219,8 +215,8 @@ Phrase join(const std::vector<const Phrase *> &parts)
 
 bool fits(const Phrase &p, int kanaChars, int kanjiChars, int romajiBytes, int englishBytes)
 {
-    return p.kana.size() <= kanaChars && p.kanji.size() <= kanjiChars
-        && p.romaji.size() <= romajiBytes && p.english.size() <= englishBytes;
+    return p.kana.size() <= kanaChars && p.kanji.size() <= kanjiChars && p.romaji.size() <= romajiBytes
+        && p.english.size() <= englishBytes;
 }
 
 std::vector<const Phrase *> openingsFor(QChar kana)
@@ -275,8 +271,7 @@ bool layPages(PageLayout &layout, QString *error)
             counts.push_back(n / np + (i < n % np ? 1 : 0));
         // A page that repeats a running-over verse keeps a slot free for it.
         const auto isRunOver = [&](int i) {
-            return std::find(kRunOverPages.begin(), kRunOverPages.end(), firstPage + i)
-                != kRunOverPages.end();
+            return std::find(kRunOverPages.begin(), kRunOverPages.end(), firstPage + i) != kRunOverPages.end();
         };
         for (int i = 0; i < np; ++i) {
             if (!isRunOver(i) || counts[size_t(i)] < 4)

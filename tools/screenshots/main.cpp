@@ -37,9 +37,9 @@ public:
     QString ask(QWidget *, const QString &, const QString &, const QString &) override { return QString(); }
     bool confirm(QWidget *, const QString &, const QString &) override { return false; }
     QString chooseFolder(QWidget *, const QString &) override { return QString(); }
-    void beep() override {}
-    void setClipboardText(const QString &) override {}
-    void endProgram() override {}
+    void beep() override { }
+    void setClipboardText(const QString &) override { }
+    void endProgram() override { }
 };
 
 } // namespace
@@ -49,8 +49,9 @@ int main(int argc, char *argv[])
     QStringList args;
     for (int i = 1; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
-    const char *usage = "usage: grab-windows [--zoom 100|125|150|175|200] [--only NAME] DATA_DIR OUT_DIR\n"
-                        "Opens every window on DATA_DIR offscreen (1920 x 1080) and writes each as a PNG into OUT_DIR.\n";
+    const char *usage
+        = "usage: grab-windows [--zoom 100|125|150|175|200] [--only NAME] DATA_DIR OUT_DIR\n"
+          "Opens every window on DATA_DIR offscreen (1920 x 1080) and writes each as a PNG into OUT_DIR.\n";
     if (args.contains(QLatin1String("--help")) || args.contains(QLatin1String("-h"))) {
         QTextStream(stdout) << usage;
         return 0;
@@ -65,8 +66,9 @@ int main(int argc, char *argv[])
         else if (option == QLatin1String("--only"))
             only = value;
     }
-    if (args.size() != 2 || std::find(std::begin(common::kZoomSteps), std::end(common::kZoomSteps), zoom)
-                                == std::end(common::kZoomSteps)) {
+    if (args.size() != 2
+        || std::find(std::begin(common::kZoomSteps), std::end(common::kZoomSteps), zoom)
+            == std::end(common::kZoomSteps)) {
         QTextStream(stderr) << usage;
         return 2;
     }

@@ -231,8 +231,8 @@ int versesCommand(Context &c, Words words)
             return usage(c, QStringLiteral("unexpected %1").arg(a));
         }
     }
-    for (const QString &name : {verseindex::kKanaFile, verseindex::kKanjiFile, verseindex::kRomajiFile,
-                                verseindex::kEnglishFile}) {
+    for (const QString &name :
+         {verseindex::kKanaFile, verseindex::kKanjiFile, verseindex::kRomajiFile, verseindex::kEnglishFile}) {
         if (!readable(c, name, common::kRecordFileLimit))
             return 2;
     }
@@ -249,8 +249,7 @@ int versesCommand(Context &c, Words words)
         if (!na || !nb || !nx || !ny)
             return message(c, QStringLiteral("無効です"), 2);
         const int a = *na, b = *nb, x = *nx, y = *ny;
-        if (!verseindex::VRDBK1::inTable(a, b)
-            || !verseindex::VRDBK1::inTable(x, y))
+        if (!verseindex::VRDBK1::inTable(a, b) || !verseindex::VRDBK1::inTable(x, y))
             return message(c, QStringLiteral("無効です"), 2);
         const int start = module.verse_serial(a, b), end = module.verse_serial(x, y);
         if (start < 1 || end < start)
@@ -474,7 +473,8 @@ int run(const QStringList &arguments, QTextStream &out, QTextStream &err)
             status = usage(c, QStringLiteral("one term is needed"));
         } else {
             const QString term = typed(word);
-            status = command == QLatin1String("directions") ? directionsCommand(c, term) : bookCommand(c, command, term);
+            status
+                = command == QLatin1String("directions") ? directionsCommand(c, term) : bookCommand(c, command, term);
         }
     } else {
         status = usage(c, QStringLiteral("unknown command %1").arg(command));

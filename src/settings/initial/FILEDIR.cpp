@@ -25,8 +25,8 @@ namespace settings::initial {
 
 namespace {
 
-QLabel *label(QWidget *parent, const char *name, const QString &text, int left, int top, int width = 0,
-              int height = 0, bool border = false)
+QLabel *label(QWidget *parent, const char *name, const QString &text, int left, int top, int width = 0, int height = 0,
+              bool border = false)
 {
     auto *l = new QLabel(text, parent);
     l->setObjectName(QString::fromLatin1(name));
@@ -109,8 +109,10 @@ void FILEDIR::createControls()
 
 void FILEDIR::createMenus()
 {
-    connect(common::addCommand(menuBar(), "SET_OK", QStringLiteral("登録(&A)")), &QAction::triggered, this, &FILEDIR::save);
-    connect(common::addCommand(menuBar(), "CANSEL", QStringLiteral("ｷｬﾝｾﾙ(&C)")), &QAction::triggered, this, &QWidget::close);
+    connect(common::addCommand(menuBar(), "SET_OK", QStringLiteral("登録(&A)")), &QAction::triggered, this,
+            &FILEDIR::save);
+    connect(common::addCommand(menuBar(), "CANSEL", QStringLiteral("ｷｬﾝｾﾙ(&C)")), &QAction::triggered, this,
+            &QWidget::close);
 }
 
 void FILEDIR::connectControls()
@@ -158,7 +160,8 @@ void FILEDIR::opening()
         // The editor's folder is the path up to its last separator; a path
         // without one names no folder.
         const qsizetype separator = QDir::fromNativeSeparators(m_chosen.editorPath).lastIndexOf(u'/');
-        const QString editorFolder = separator < 0 ? QString() : m_chosen.editorPath.left(qMax<qsizetype>(separator, 1));
+        const QString editorFolder
+            = separator < 0 ? QString() : m_chosen.editorPath.left(qMax<qsizetype>(separator, 1));
         if (!editorFolder.isEmpty() && QDir(editorFolder).exists()) {
             Drive1->setCurrentIndex(driveIndexOf(driveList, editorFolder));
             Dir1->setPath(editorFolder);
