@@ -47,13 +47,13 @@ private:
     void folderWindow();
     void placeCaption();
 
-    QListWidget *List1 = nullptr;
-    QAction *FILE1 = nullptr;
-    QAction *CLIP1 = nullptr;
-    QAction *CUTTO = nullptr;
-    QAction *KAKIDASI = nullptr;
-    QAction *BRELINITIRAN = nullptr;
-    QAction *itiran = nullptr;
+    QListWidget *List1 = nullptr;    // the anecdotes found, a title a row
+    QAction *FILE1 = nullptr;        // the ﾌｧｲﾙ menu
+    QAction *CLIP1 = nullptr;        // copies the whole text shown
+    QAction *CUTTO = nullptr;        // copies the part selected
+    QAction *KAKIDASI = nullptr;     // writes the hits or the anecdote shown to a file
+    QAction *BRELINITIRAN = nullptr; // Brelin一覧: the whole biography
+    QAction *itiran = nullptr;       // Korvan篇一覧: the whole anecdote book
     glossary::PaneSplitter *m_anecdoteSplitter = nullptr;
     QPointer<settings::FILEDIR> m_folderWindow;
 

@@ -87,17 +87,17 @@ protected:
     virtual void bookHitShown() = 0;
 
     const Look m_look;
-    QLineEdit *Text1 = nullptr;
-    QLabel *Label2 = nullptr;
-    QPushButton *Command1 = nullptr;
-    QListWidget *List3 = nullptr;
-    QListWidget *List2 = nullptr;
-    QPlainTextEdit *RichTextBox1 = nullptr;
-    common::TitlePlate *Picture1 = nullptr;
-    QLabel *Label1 = nullptr;
-    QWidget *Image1 = nullptr;
-    QWidget *Image2 = nullptr;
-    QWidget *Picture2 = nullptr;
+    QLineEdit *Text1 = nullptr;             // the term typed
+    QLabel *Label2 = nullptr;               // the term of the hits shown
+    QPushButton *Command1 = nullptr;        // 次表示: the next hit in the book
+    QListWidget *List3 = nullptr;           // the book's hits, a line a row
+    QListWidget *List2 = nullptr;           // the manual, a line a row
+    QPlainTextEdit *RichTextBox1 = nullptr; // the text shown: the book at a hit, an anecdote, a list
+    common::TitlePlate *Picture1 = nullptr; // the title plate of the title view
+    QLabel *Label1 = nullptr;               // the version, on the title view
+    QWidget *Image1 = nullptr;              // the handle under the book's hit list
+    QWidget *Image2 = nullptr;              // the handle under a second hit list (anecdotes)
+    QWidget *Picture2 = nullptr;            // the red bar that follows a handle
     QWidget *m_central = nullptr;
     QAction *syosai = nullptr;
     QAction *MANYUAL = nullptr;

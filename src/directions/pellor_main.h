@@ -120,20 +120,20 @@ private:
     glossary::GlossaryHost m_glossary;
     QPointer<settings::initial::FILEDIR> m_settingsWindow;
 
-    QLineEdit *Text3 = nullptr;
-    QPushButton *Command1 = nullptr;
-    QLabel *Label1 = nullptr;
-    QLabel *Label3 = nullptr;
-    QLabel *Label4 = nullptr;
-    QListView *List1 = nullptr;         // the hits of the set shown, or a registered file's entries
-    common::LazyRows *m_rows = nullptr; // List1's rows, made when shown
-    QPlainTextEdit *Text1 = nullptr;
-    QWidget *Image2 = nullptr;
-    QWidget *Picture1 = nullptr;
-    QListWidget *List2 = nullptr;
-    QListWidget *File2 = nullptr;
-    QPlainTextEdit *RichTextBox1 = nullptr;
-    common::TitlePlate *Image1 = nullptr;
+    QLineEdit *Text3 = nullptr;             // the term typed
+    QPushButton *Command1 = nullptr;        // 絞り込み: narrows the set shown
+    QLabel *Label1 = nullptr;               // the count of entries shown, " N件"
+    QLabel *Label3 = nullptr;               // the name of the registered file shown
+    QLabel *Label4 = nullptr;               // the version, on the title view
+    QListView *List1 = nullptr;             // the hits of the set shown, or a registered file's entries
+    common::LazyRows *m_rows = nullptr;     // List1's rows, made when shown
+    QPlainTextEdit *Text1 = nullptr;        // the whole text of the entry chosen
+    QWidget *Image2 = nullptr;              // the handle between List1 and Text1
+    QWidget *Picture1 = nullptr;            // the red bar that follows the handle
+    QListWidget *List2 = nullptr;           // the manual, a line a row
+    QListWidget *File2 = nullptr;           // the registered files (.pld) of the folder
+    QPlainTextEdit *RichTextBox1 = nullptr; // the one-page view of a whole set
+    common::TitlePlate *Image1 = nullptr;   // the title plate of the title view
     glossary::PaneSplitter *m_splitter = nullptr;
 
     QAction *START1 = nullptr, *FILE1 = nullptr, *CLIP1 = nullptr, *CUTTO = nullptr, *delete1 = nullptr,
