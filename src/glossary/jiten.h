@@ -61,7 +61,8 @@ private:
     void categoryCommand(int mode);
     void closeCommand();
 
-    QLineEdit *Text3 = nullptr;
+    QLineEdit *Text3 = nullptr; // the term typed
+    // The panes every glossary view has (see GlossaryPanes).
     QLineEdit *Text2 = nullptr;
     QListWidget *List1 = nullptr;
     QPlainTextEdit *Text1 = nullptr;
@@ -70,7 +71,7 @@ private:
     QWidget *Image2 = nullptr;
     QWidget *Picture2 = nullptr;
     QWidget *Image1 = nullptr;
-    QAction *return1 = nullptr;
+    QAction *return1 = nullptr; // ←戻る: the entry shown before
 
     PaneSplitter *m_splitter = nullptr;
     GlossaryView *m_view = nullptr;
