@@ -143,8 +143,6 @@ Subject verseHits(const QString &, const QString &)
 Subject bookHits(const QString &out, const QString &, bool anecdotes)
 {
     Subject s;
-    // The export folder as a reader's earlier choice left it.
-    settings::writeFolderSetting(QStringLiteral("LUMO.DIR"), out);
     auto *w = new biography::KORVANMAIN;
     s.owned.emplace_back(w);
     w->show();
