@@ -147,8 +147,7 @@ int main(int argc, char *argv[])
         // side as the window runs them: the whole time, the time to the first
         // source done, and the time the directions were done.
         QCoreApplication app(argc, argv);
-        QDir::setCurrent(QString::fromLocal8Bit(argv[2]));
-        common::RecordFile::setCreateMissingFiles(false);
+        const common::DataFolder folder = common::DataFolder(QString::fromLocal8Bit(argv[2])).readingOnly();
         const QString term = crosssearch::searchTerm(QString::fromUtf8(argv[3]));
         QElapsedTimer t;
         t.start();
@@ -158,7 +157,7 @@ int main(int argc, char *argv[])
         QThreadPool pool;
         for (crosssearch::Source source : crosssearch::kAllSources) {
             pool.start([&, source] {
-                const auto result = crosssearch::searchSource(source, term);
+                const auto result = crosssearch::searchSource(folder, source, term);
                 const double at = double(t.nsecsElapsed()) / 1e6;
                 const std::lock_guard<std::mutex> guard(lock);
                 if (first < 0)
@@ -177,8 +176,7 @@ int main(int argc, char *argv[])
         // The directions window itself, offscreen: a first search to a painted
         // list, a second search, then ▲/▼ between the two sets.
         QApplication app(argc, argv);
-        QDir::setCurrent(QString::fromLocal8Bit(argv[2]));
-        directions::pellor_main window;
+        directions::pellor_main window{common::DataFolder(QString::fromLocal8Bit(argv[2]))};
         window.show();
         QCoreApplication::processEvents();
         auto *box = window.findChild<QLineEdit *>(QStringLiteral("Text3"));
@@ -217,7 +215,9 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     const QString data = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
     const QString build = QDir(QString::fromLocal8Bit(argv[2])).absolutePath();
+    // The book files below are named relative to the data folder.
     QDir::setCurrent(data);
+    const common::DataFolder folder(data);
     const QString rg = QStandardPaths::findExecutable(QStringLiteral("rg"));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
 
@@ -360,17 +360,17 @@ int main(int argc, char *argv[])
     glossaryRow(QStringLiteral("headword search"), false, QStringLiteral("光"));
 
     row(QStringLiteral("verse term search, kana, 1711 records"),
-        ms(timeMs(9, [] { verseindex::termSearch(verseindex::Rendering::Kana, QStringLiteral("こころ")); })));
+        ms(timeMs(9, [&] { verseindex::termSearch(folder, verseindex::Rendering::Kana, QStringLiteral("こころ")); })));
     {
-        verseindex::VRDBK1 verses;
+        verseindex::VRDBK1 verses(folder);
         verses.set_kanji_numerals();
         row(QStringLiteral("verse term search, kanji, with the list lines"), ms(timeMs(9, [&] {
-                const auto hits = verseindex::termSearch(verseindex::Rendering::Kanji, QStringLiteral("心"));
+                const auto hits = verseindex::termSearch(folder, verseindex::Rendering::Kanji, QStringLiteral("心"));
                 (void)verseindex::hitLines(verses, hits, verseindex::Rendering::Kana);
             })));
     }
     row(QStringLiteral("kana index list build"),
-        ms(timeMs(9, [] { verseindex::kanaIndexLines(verseindex::Half::Upper); })));
+        ms(timeMs(9, [&] { verseindex::kanaIndexLines(folder, verseindex::Half::Upper); })));
     {
         const biography::GeneratedText book{QStringLiteral("brelin2.ran"), QStringLiteral("brelin.lmo"),
                                             biography::GeneratedText::From::Records};

@@ -38,12 +38,13 @@ int main(int argc, char *argv[])
             return 1;
         }
     }
-    QDir::setCurrent(folder);
-    verseindex::VRDBK1 module;
+    verseindex::VRDBK1 module{common::DataFolder(folder)};
     module.set_kanji_numerals();
     module.set_verse_serial();
-    measure("kana index list, upper halves", 20, [] { verseindex::kanaIndexLines(verseindex::Half::Upper); });
-    measure("kana index list, lower halves", 20, [] { verseindex::kanaIndexLines(verseindex::Half::Lower); });
+    measure("kana index list, upper halves", 20,
+            [&] { verseindex::kanaIndexLines(module.folder(), verseindex::Half::Upper); });
+    measure("kana index list, lower halves", 20,
+            [&] { verseindex::kanaIndexLines(module.folder(), verseindex::Half::Lower); });
     measure("vertical spread", 200, [&] { verseindex::verticalSpread(module, 200); });
     return 0;
 }

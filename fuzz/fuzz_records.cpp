@@ -1,5 +1,6 @@
 #include "fuzzfile.h"
 
+#include "common/datafolder.h"
 #include "common/recordfile.h"
 #include "settings/foldersetting.h"
 #include "verseindex/kanaindex.h"
@@ -11,8 +12,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes = fuzzBytes(data, size);
-    verseindex::setRecordSource([&bytes](const QString &) { return bytes; });
-    verseindex::VRDBK1 m;
+    verseindex::VRDBK1 m(common::DataFolder::inMemory([&bytes](const QString &) { return bytes; }));
     m.set_kanji_numerals();
     m.set_roman_numerals();
     m.set_verse_serial();
@@ -20,8 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         (void)verseindex::verticalSpread(m, page), (void)verseindex::romanizedSpread(m, page);
     (void)verseindex::pageOfVerse(m, 1, 1);
     (void)verseindex::verseCommentary(m, QString::fromLatin1(bytes.left(2)), 1);
-    (void)verseindex::kanaIndexLines(verseindex::Half::Upper);
+    (void)verseindex::kanaIndexLines(m.folder(), verseindex::Half::Upper);
     (void)settings::readFolderSetting(*common::RecordFile::inMemory(bytes, settings::kFolderRecordLength));
-    verseindex::setRecordSource({});
     return 0;
 }

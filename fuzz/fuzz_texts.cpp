@@ -13,7 +13,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QString path = fuzzFile(data, size, "text");
-    verseindex::VRDBK1 verses;
+    // Read from the path given; the folder is never read.
+    verseindex::VRDBK1 verses(common::DataFolder::inMemory([](const QString &) { return QByteArray(); }));
     verses.load_kaisetu(path);
     songnotes::VRDBK1 songs;
     songs.load_commentary(path);

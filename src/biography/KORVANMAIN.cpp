@@ -59,8 +59,8 @@ BookWindow::Look biographyLook()
 
 } // namespace
 
-KORVANMAIN::KORVANMAIN(QWidget *parent)
-    : BookWindow(biographyLook(), parent)
+KORVANMAIN::KORVANMAIN(const common::DataFolder &folder, QWidget *parent)
+    : BookWindow(folder, biographyLook(), parent)
 {
     List1 = new QListWidget(m_central);
     List1->setAccessibleName(QStringLiteral("該当一覧"));
@@ -115,7 +115,7 @@ KORVANMAIN::KORVANMAIN(QWidget *parent)
     placeCaption();
     common::hideAll({Image1, Image2, Picture2, List1, List2, List3, Text1, RichTextBox1, Label2, Command1});
     common::applyCommands({.disable = {CLIP1, CUTTO, KAKIDASI}});
-    m_exportFolder = settings::readFolderSetting(common::dataFilePath(QStringLiteral("LUMO.DIR"))).folder;
+    m_exportFolder = settings::readFolderSetting(m_folder.filePath(QStringLiteral("LUMO.DIR"))).folder;
     m_started = true;
 }
 
@@ -123,8 +123,8 @@ std::optional<QString> KORVANMAIN::prepareFiles()
 {
     // Everything is decided before anything is written: a start that refuses
     // leaves the folder as it found it.
-    const GeneratedText biography = inDataFolder(kBiographyFiles);
-    const GeneratedText anecdotes = inDataFolder(kAnecdoteFiles);
+    const GeneratedText biography = inDataFolder(m_folder, kBiographyFiles);
+    const GeneratedText anecdotes = inDataFolder(m_folder, kAnecdoteFiles);
     const Preparation book = prepareGeneratedText(biography);
     const Preparation stories = prepareGeneratedText(anecdotes);
     if (book.refused || stories.refused)
@@ -188,11 +188,11 @@ void KORVANMAIN::search(const QString &term)
     if (m_mode == Mode::Anecdotes) {
         List1->clear();
         RichTextBox1->clear();
-        outcome = anecdoteSearch(common::dataFilePath(kAnecdoteFiles.target), term, m_anecdotes);
+        outcome = anecdoteSearch(m_folder.filePath(kAnecdoteFiles.target), term, m_anecdotes);
     } else {
         List3->clear();
         RichTextBox1->clear();
-        outcome = m_book->searchLines(common::dataFilePath(kBiographyFiles.target), term);
+        outcome = m_book->searchLines(m_folder.filePath(kBiographyFiles.target), term);
     }
     busy.release();
     switch (outcome) {
@@ -287,7 +287,7 @@ void KORVANMAIN::wholeBook(bool biography)
     common::applyCommands({.enable = {FILE1, other, MANYUAL}, .disable = {shown}});
     showWholeText(QString());
     common::BusyCursor busy;
-    const auto text = wholeText(common::dataFilePath(biography ? kBiographyFiles.target : kAnecdoteFiles.target));
+    const auto text = wholeText(m_folder.filePath(biography ? kBiographyFiles.target : kAnecdoteFiles.target));
     common::showText(RichTextBox1, text.value_or(QString()));
 }
 
@@ -368,7 +368,7 @@ void KORVANMAIN::folderWindow()
 {
     common::hideAll({Picture2, Image1, Image2});
     common::showOnce(m_folderWindow, [this] {
-        auto *window = new settings::FILEDIR(settings::FiledirVariant::biography(), this);
+        auto *window = new settings::FILEDIR(m_folder, settings::FiledirVariant::biography(), this);
         connect(window, &settings::FILEDIR::exportFolderChosen, this,
                 [this](const QString &folder) { m_exportFolder = folder; });
         window->load();

@@ -17,7 +17,7 @@ class KORVANMAIN : public BookWindow
     Q_OBJECT
 
 public:
-    explicit KORVANMAIN(QWidget *parent = nullptr);
+    explicit KORVANMAIN(const common::DataFolder &folder, QWidget *parent = nullptr);
 
     QString exportFolder() const { return m_exportFolder; }
     const std::vector<AnecdoteHit> &anecdoteHits() const { return m_anecdotes; }

@@ -13,9 +13,9 @@
 
 namespace biography {
 
-GeneratedText inDataFolder(const GeneratedText &names)
+GeneratedText inDataFolder(const common::DataFolder &folder, const GeneratedText &names)
 {
-    return {common::dataFilePath(names.source), common::dataFilePath(names.target), names.from};
+    return {folder.filePath(names.source), folder.filePath(names.target), names.from};
 }
 
 namespace {

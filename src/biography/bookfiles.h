@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/datafolder.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -44,7 +46,7 @@ inline const GeneratedText kAnecdoteFiles{QStringLiteral("Korvan.krv"), QStringL
 inline const GeneratedText kDoctrineFiles{QStringLiteral("Halvenn教典.ran"), QStringLiteral("rimdal.lmo"),
                                           GeneratedText::From::Records};
 // The same files as paths in the data folder.
-GeneratedText inDataFolder(const GeneratedText &names);
+GeneratedText inDataFolder(const common::DataFolder &folder, const GeneratedText &names);
 
 // What start-up makes of a generated file, decided before anything is written.
 struct Preparation

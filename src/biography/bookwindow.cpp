@@ -27,10 +27,11 @@
 
 namespace biography {
 
-BookWindow::BookWindow(const Look &look, QWidget *parent)
+BookWindow::BookWindow(common::DataFolder folder, const Look &look, QWidget *parent)
     : QMainWindow(parent)
+    , m_folder(std::move(folder))
     , m_look(look)
-    , m_glossary(look.glossary)
+    , m_glossary(m_folder, look.glossary)
 {
     setObjectName(QStringLiteral("KORVANMAIN"));
     setWindowTitle(look.caption);
@@ -93,7 +94,7 @@ BookWindow::BookWindow(const Look &look, QWidget *parent)
     m_bookSplitter = new glossary::PaneSplitter(
         this, List3, RichTextBox1, Image1, Picture2,
         {glossary::PaneSplitter::Reference::Window, 1100, [](int h) { return (h - 700) / 2; }}, this);
-    m_book = new BookPane(List3, RichTextBox1, Command1, *look.chapters, common::dataFilePath(look.lmoFile), this);
+    m_book = new BookPane(List3, RichTextBox1, Command1, *look.chapters, m_folder.filePath(look.lmoFile), this);
     common::onRowChosen(List3, [this](int row) { showBookHit(row); });
     connect(Command1, &QPushButton::clicked, m_book, &BookPane::nextOccurrence);
     // A label lies under the boxes and lists, as on the original platform.
@@ -176,7 +177,7 @@ bool BookWindow::showManual()
         const QSize outer = outerSize();
         return QRect(360, 200, outer.width() - 700, outer.height() - 1220);
     };
-    return common::showManual(this, List2, common::dataFilePath(m_look.manualFile), place,
+    return common::showManual(this, List2, m_folder.filePath(m_look.manualFile), place,
                               m_look.manualFile + QStringLiteral("が見つかりません"));
 }
 

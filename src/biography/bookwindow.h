@@ -4,6 +4,7 @@
 
 #include "glossary/glossaryhost.h"
 
+#include "common/datafolder.h"
 #include "commonwidgets/datafolderchoice.h"
 
 #include <QMainWindow>
@@ -50,7 +51,7 @@ public:
         glossary::JitenConfig glossary;
     };
 
-    explicit BookWindow(const Look &look, QWidget *parent = nullptr);
+    BookWindow(common::DataFolder folder, const Look &look, QWidget *parent = nullptr);
 
     // False when the start-up refused: the program is ending.
     bool isStarted() const { return m_started; }
@@ -86,6 +87,7 @@ protected:
     // After a click on a book hit: the program's menu changes.
     virtual void bookHitShown() = 0;
 
+    const common::DataFolder m_folder; // where the books and the settings are
     const Look m_look;
     QLineEdit *Text1 = nullptr;             // the term typed
     QLabel *Label2 = nullptr;               // the term of the hits shown

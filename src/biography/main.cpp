@@ -7,6 +7,6 @@ int main(int argc, char *argv[])
     common::ProgramStart start(argc, argv, biography::about());
     if (start.done())
         return start.exitCode();
-    biography::KORVANMAIN window;
+    biography::KORVANMAIN window(start.dataFolder());
     return start.run(&window, window.isStarted());
 }

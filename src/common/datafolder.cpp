@@ -17,4 +17,44 @@ QString dataFilePath(const QString &name, const QDir &folder)
     return exact;
 }
 
+DataFolder::DataFolder(const QString &path)
+    : m_path(QDir(path).absolutePath())
+{
+}
+
+DataFolder DataFolder::inMemory(RecordSource source)
+{
+    DataFolder folder{QString()};
+    folder.m_path.clear();
+    folder.m_source = std::move(source);
+    return folder;
+}
+
+DataFolder DataFolder::readingOnly() const
+{
+    DataFolder folder = *this;
+    folder.m_makeMissing = false;
+    return folder;
+}
+
+QString DataFolder::filePath(const QString &name) const
+{
+    return m_source ? QString() : dataFilePath(name, dir());
+}
+
+bool DataFolder::holdsFile(const QString &name) const
+{
+    return m_source ? false : QFileInfo(filePath(name)).isFile();
+}
+
+std::unique_ptr<RecordFile> DataFolder::openRecords(const QString &name, int recordLength) const
+{
+    if (m_source)
+        return RecordFile::inMemory(m_source(name), recordLength);
+    auto file = std::make_unique<RecordFile>(filePath(name), recordLength,
+                                             m_makeMissing ? RecordFile::Missing::Make : RecordFile::Missing::Absent);
+    file->open();
+    return file;
+}
+
 } // namespace common

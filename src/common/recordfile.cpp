@@ -88,9 +88,10 @@ qint16 Record::int16(int offset) const
     return readInt16(m_bytes, offset);
 }
 
-RecordFile::RecordFile(const QString &path, int recordLength)
+RecordFile::RecordFile(const QString &path, int recordLength, Missing missing)
     : m_file(std::make_unique<QFile>(path))
     , m_recordLength(recordLength)
+    , m_missing(missing)
 {
 }
 
@@ -107,15 +108,6 @@ std::unique_ptr<RecordFile> RecordFile::inMemory(QByteArray bytes, int recordLen
 
 RecordFile::~RecordFile() = default;
 
-namespace {
-bool g_createMissing = true;
-} // namespace
-
-void RecordFile::setCreateMissingFiles(bool create)
-{
-    g_createMissing = create;
-}
-
 bool RecordFile::open(Mode mode, qint64 limit)
 {
     if (m_memory)
@@ -124,7 +116,7 @@ bool RecordFile::open(Mode mode, qint64 limit)
     switch (fileKindAt(path)) {
     case FileKind::Missing:
         // Never through a dangling link: the new file is made at this name.
-        if (!g_createMissing || !createNewFile(path, {}))
+        if (m_missing == Missing::Absent || !createNewFile(path, {}))
             return false;
         break;
     case FileKind::Link:

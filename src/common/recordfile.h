@@ -59,16 +59,19 @@ class RecordFile
 {
 public:
     enum class Mode { Read, ReadWrite };
+    // What open() does when no file is at the path: make it empty, or leave
+    // the folder as it is (a process that only reads).
+    enum class Missing { Make, Absent };
 
-    RecordFile(const QString &path, int recordLength);
+    RecordFile(const QString &path, int recordLength, Missing missing = Missing::Make);
     // Records held in memory, open for reading (no file behind them).
     static std::unique_ptr<RecordFile> inMemory(QByteArray bytes, int recordLength);
     ~RecordFile();
     RecordFile(const RecordFile &) = delete;
     RecordFile &operator=(const RecordFile &) = delete;
 
-    // A missing file is created empty (unless creation is switched off for
-    // the process). False for a link (when writing) or a special file at the
+    // A missing file is created empty (unless made with Missing::Absent).
+    // False for a link (when writing) or a special file at the
     // name, and for a file larger than `limit` bytes.
     bool open(Mode mode = Mode::Read, qint64 limit = kRecordFileLimit);
     bool isOpen() const;
@@ -81,8 +84,6 @@ public:
     Record read(qint64 number) const;
     // Every byte, for a table read whole (an index of two-byte numbers).
     QByteArray readAll() const;
-    // A process that only reads (the command-line search) creates no files.
-    static void setCreateMissingFiles(bool create);
     bool write(qint64 number, QByteArrayView bytes);
 
 private:
@@ -91,6 +92,7 @@ private:
     std::unique_ptr<QFile> m_file; // none: in memory
     std::optional<QByteArray> m_memory;
     int m_recordLength;
+    Missing m_missing = Missing::Make;
 };
 
 } // namespace common

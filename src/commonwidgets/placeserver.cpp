@@ -45,10 +45,10 @@ QString placeServerName(const QString &program, const QString &folder)
     return QDir(runtime).filePath(QStringLiteral("scripture-suite-%1-%2").arg(program, hash));
 }
 
-bool handPlaceToRunningCopy(const ProgramInfo &program, const Place &place)
+bool handPlaceToRunningCopy(const ProgramInfo &program, const QString &folder, const Place &place)
 {
     QLocalSocket socket;
-    socket.connectToServer(placeServerName(program.name, QDir::currentPath()));
+    socket.connectToServer(placeServerName(program.name, folder));
     if (!socket.waitForConnected(kWaitMs))
         return false; // no copy runs here
     QByteArray message;
@@ -65,11 +65,12 @@ bool handPlaceToRunningCopy(const ProgramInfo &program, const Place &place)
     return socket.read(1) == "1";
 }
 
-void acceptPlaces(const ProgramInfo &program, QWidget *window, std::function<void(const Place &)> show)
+void acceptPlaces(const ProgramInfo &program, const QString &folder, QWidget *window,
+                  std::function<void(const Place &)> show)
 {
     auto *server = new QLocalServer(window);
     server->setSocketOptions(QLocalServer::UserAccessOption);
-    const QString name = placeServerName(program.name, QDir::currentPath());
+    const QString name = placeServerName(program.name, folder);
     if (!server->listen(name)) {
         // A socket left by a copy that was killed: nobody answers on it.
         QLocalSocket probe;

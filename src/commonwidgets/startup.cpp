@@ -6,6 +6,7 @@
 #include "commonwidgets/zoom.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -45,7 +46,10 @@ ProgramStart::ProgramStart(int &argc, char *argv[], ProgramInfo info)
     m_app = std::make_unique<QApplication>(argc, argv);
     if ((m_exit = prepareProgram(*m_app, m_info)))
         return;
-    if (handOverCommandLinePlace(m_info))
+    // The one place the working directory is read: every window and engine
+    // is handed this value.
+    m_folder.emplace(QDir::currentPath());
+    if (handOverCommandLinePlace(m_info, m_folder->path()))
         m_exit = 0; // the copy already open shows it
 }
 

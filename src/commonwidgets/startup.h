@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/datafolder.h"
 #include "commonwidgets/benchhook.h"
 #include "commonwidgets/datafolderchoice.h"
 #include "commonwidgets/keyboard.h"
@@ -30,7 +31,7 @@ bool installJapaneseQtTexts(QApplication &app);
 //     common::ProgramStart start(argc, argv, doctrine::about());
 //     if (start.done())
 //         return start.exitCode();
-//     doctrine::KORVANMAIN window;
+//     doctrine::KORVANMAIN window(start.dataFolder());
 //     return start.run(&window, window.isStarted());
 //
 // Declared before the window, it ends after it, and the application with it.
@@ -46,6 +47,8 @@ public:
 
     bool done() const { return m_exit.has_value(); }
     int exitCode() const { return m_exit.value_or(0); }
+    // The folder chosen for the program's data (valid unless done()).
+    const DataFolder &dataFolder() const { return *m_folder; }
 
     // Marks `window` as the main window and, when `started`, shows it, serves
     // the places on the command line and those later starts hand over (a
@@ -58,7 +61,7 @@ public:
             return 0;
         window->show();
         if constexpr (requires(const Place &place) { window->showPlace(place); })
-            servePlaces(m_info, window);
+            servePlaces(m_info, m_folder->path(), window);
         quitAfterShowIfAsked(window);
         return m_app->exec();
     }
@@ -67,6 +70,7 @@ private:
     ProgramInfo m_info;
     std::unique_ptr<QApplication> m_app;
     std::optional<int> m_exit;
+    std::optional<DataFolder> m_folder;
 };
 
 } // namespace common

@@ -94,12 +94,12 @@ SourceResult finished(SourceResult result, const std::atomic<bool> *cancel)
 
 // The verse tables and the commentary (every commentary empty when its file
 // cannot be read; `commentaryRead` says which).
-std::shared_ptr<const verseindex::VRDBK1> verseModule(bool *commentaryRead = nullptr)
+std::shared_ptr<const verseindex::VRDBK1> verseModule(const common::DataFolder &folder, bool *commentaryRead = nullptr)
 {
-    auto module = std::make_shared<verseindex::VRDBK1>();
+    auto module = std::make_shared<verseindex::VRDBK1>(folder);
     module->set_kanji_numerals();
     module->set_verse_serial();
-    const bool read = module->load_kaisetu(common::dataFilePath(verseindex::kCommentaryFile));
+    const bool read = module->load_kaisetu();
     if (commentaryRead)
         *commentaryRead = read;
     return module;
@@ -159,23 +159,24 @@ const QString &fileOf(verseindex::Rendering r)
     return verseindex::kKanaFile;
 }
 
-SourceResult searchVerses(Source source, const QString &term, const std::atomic<bool> *cancel)
+SourceResult searchVerses(const common::DataFolder &folder, Source source, const QString &term,
+                          const std::atomic<bool> *cancel)
 {
     const verseindex::Rendering rendering = renderingOf(source);
     for (const QString &file : {verseindex::kKanaFile, fileOf(rendering)}) {
-        if (!QFileInfo::exists(common::dataFilePath(file)))
+        if (!QFileInfo::exists(folder.filePath(file)))
             return missing(source, file);
     }
     for (verseindex::Rendering r : {verseindex::Rendering::Kana, rendering}) {
-        if (const auto bad = verseindex::unreadableFileFor(r))
+        if (const auto bad = verseindex::unreadableFileFor(folder, r))
             return {source, Status::Failed, {}, *bad};
     }
     SourceResult result{source, Status::Found, {}, {}};
-    const auto module = verseModule();
-    for (int serial : verseindex::termSearch(rendering, verseindex::searchTermFor(rendering, term))) {
+    const auto module = verseModule(folder);
+    for (int serial : verseindex::termSearch(folder, rendering, verseindex::searchTermFor(rendering, term))) {
         if (cancelled(cancel))
             break;
-        const auto n = verseindex::verseNumber(serial);
+        const auto n = verseindex::verseNumber(folder, serial);
         result.hits.push_back({versePlace(*module, n.part, n.verse),
                                [module, serial, n] { return verseText(*module, serial, n.part, n.verse); },
                                verseShown(n.part, n.verse)});
@@ -183,16 +184,17 @@ SourceResult searchVerses(Source source, const QString &term, const std::atomic<
     return finished(std::move(result), cancel);
 }
 
-SourceResult searchVerseCommentary(const QString &term, const std::atomic<bool> *cancel)
+SourceResult searchVerseCommentary(const common::DataFolder &folder, const QString &term,
+                                   const std::atomic<bool> *cancel)
 {
     const Source source = Source::VerseCommentary;
-    if (!QFileInfo::exists(common::dataFilePath(verseindex::kCommentaryFile)))
+    if (!QFileInfo::exists(folder.filePath(verseindex::kCommentaryFile)))
         return missing(source, verseindex::kCommentaryFile);
     bool read = false;
-    const auto module = verseModule(&read);
+    const auto module = verseModule(folder, &read);
     if (!read)
         return {source, Status::Failed, {}, verseindex::kCommentaryFile};
-    const bool versesThere = QFileInfo::exists(common::dataFilePath(verseindex::kKanaFile));
+    const bool versesThere = QFileInfo::exists(folder.filePath(verseindex::kKanaFile));
     SourceResult result{source, Status::Found, {}, {}};
     for (int part = 1; part <= verseindex::kParts && !cancelled(cancel); ++part) {
         for (int verse = 1; verse <= verseindex::kVersesPerPart[size_t(part)]; ++verse) {
@@ -225,9 +227,10 @@ QString songLines(const songnotes::SectionView &view)
     return lines.join(u'\n');
 }
 
-SourceResult searchSong(Source source, const QString &term, const std::atomic<bool> *cancel)
+SourceResult searchSong(const common::DataFolder &folder, Source source, const QString &term,
+                        const std::atomic<bool> *cancel)
 {
-    const QString path = common::dataFilePath(QStringLiteral("tavlen.lmo"));
+    const QString path = folder.filePath(QStringLiteral("tavlen.lmo"));
     auto module = std::make_shared<songnotes::VRDBK1>();
     module->load_song_table();
     const bool commentaryRead = module->load_commentary(path);
@@ -253,12 +256,13 @@ SourceResult searchSong(Source source, const QString &term, const std::atomic<bo
 
 // --- the glossary ----------------------------------------------------------
 
-SourceResult searchGlossary(Source source, const QString &term, const std::atomic<bool> *cancel)
+SourceResult searchGlossary(const common::DataFolder &folder, Source source, const QString &term,
+                            const std::atomic<bool> *cancel)
 {
-    if (!glossary::glossaryFileExists())
+    if (!glossary::glossaryFileExists(folder))
         return missing(source, glossary::kGlossaryFile);
     const bool fullText = source == Source::GlossaryFullText;
-    const glossary::Scanner scanner(glossary::glossaryPath(), glossary::kAllCategories, kNoLimit);
+    const glossary::Scanner scanner(glossary::glossaryPath(folder), glossary::kAllCategories, kNoLimit);
     glossary::Results results;
     const glossary::Outcome outcome
         = fullText ? scanner.fullTextSearch(term, results) : scanner.termSearch(term, results);
@@ -278,11 +282,11 @@ SourceResult searchGlossary(Source source, const QString &term, const std::atomi
 
 // --- the directions --------------------------------------------------------
 
-SourceResult searchDirections(const QString &term, const std::atomic<bool> *cancel)
+SourceResult searchDirections(const common::DataFolder &folder, const QString &term, const std::atomic<bool> *cancel)
 {
     const Source source = Source::Directions;
     const QString name = QStringLiteral("pellor.pel");
-    const QString path = common::dataFilePath(name);
+    const QString path = folder.filePath(name);
     if (!QFileInfo::exists(path))
         return missing(source, name);
     std::vector<directions::Entry> hits;
@@ -315,14 +319,15 @@ const biography::GeneratedText &bookOf(Source source)
     }
 }
 
-SourceResult searchBook(Source source, const QString &term, const std::atomic<bool> *cancel)
+SourceResult searchBook(const common::DataFolder &folder, Source source, const QString &term,
+                        const std::atomic<bool> *cancel)
 {
     const biography::GeneratedText &book = bookOf(source);
-    if (!QFileInfo::exists(common::dataFilePath(book.source)) && !QFileInfo::exists(common::dataFilePath(book.target)))
+    if (!QFileInfo::exists(folder.filePath(book.source)) && !QFileInfo::exists(folder.filePath(book.target)))
         return missing(source, book.source);
     // The text the program searches, made in memory as its start-up makes
     // the file: nothing is written into the folder searched.
-    const auto prepared = biography::prepareGeneratedText(biography::inDataFolder(book));
+    const auto prepared = biography::prepareGeneratedText(biography::inDataFolder(folder, book));
     if (prepared.refused)
         return {source, Status::Failed, {}, prepared.problem};
     const auto text = std::make_shared<const QByteArray>(prepared.text);
@@ -389,7 +394,8 @@ QString searchTerm(const QString &typed)
     return common::typedTerm(typed).trimmed();
 }
 
-SourceResult searchSource(Source source, const QString &term, const std::atomic<bool> *cancel)
+SourceResult searchSource(const common::DataFolder &folder, Source source, const QString &term,
+                          const std::atomic<bool> *cancel)
 {
     if (term.isEmpty())
         return {source, Status::NothingFound, {}, {}};
@@ -398,21 +404,21 @@ SourceResult searchSource(Source source, const QString &term, const std::atomic<
     case Source::VersesKanji:
     case Source::VersesRomaji:
     case Source::VersesEnglish:
-        return searchVerses(source, term, cancel);
+        return searchVerses(folder, source, term, cancel);
     case Source::VerseCommentary:
-        return searchVerseCommentary(term, cancel);
+        return searchVerseCommentary(folder, term, cancel);
     case Source::SongText:
     case Source::SongCommentary:
-        return searchSong(source, term, cancel);
+        return searchSong(folder, source, term, cancel);
     case Source::GlossaryHeadwords:
     case Source::GlossaryFullText:
-        return searchGlossary(source, term, cancel);
+        return searchGlossary(folder, source, term, cancel);
     case Source::Directions:
-        return searchDirections(term, cancel);
+        return searchDirections(folder, term, cancel);
     case Source::Biography:
     case Source::Anecdotes:
     case Source::Doctrine:
-        return searchBook(source, term, cancel);
+        return searchBook(folder, source, term, cancel);
     }
     return {source, Status::Failed, {}, {}};
 }

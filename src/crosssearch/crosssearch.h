@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/datafolder.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -71,11 +73,12 @@ struct SourceResult
 // entry point (JIS forms, blanks trimmed as the programs trim them).
 QString searchTerm(const QString &typed);
 
-// One source's hits of `term` (already through searchTerm) in the data
-// folder (the current folder), in the order its program lists them, every
+// One source's hits of `term` (already through searchTerm) in `folder`,
+// in the order its program lists them, every
 // hit counted (no table limit). `cancel`, when set, ends the search early
 // with Cancelled.
-SourceResult searchSource(Source source, const QString &term, const std::atomic<bool> *cancel = nullptr);
+SourceResult searchSource(const common::DataFolder &folder, Source source, const QString &term,
+                          const std::atomic<bool> *cancel = nullptr);
 
 // The text around the term in a hit's text, on one line, and where the term
 // stands in it (start -1 when the term is not found as such, for example

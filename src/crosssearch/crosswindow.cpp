@@ -106,7 +106,7 @@ struct CrossWindow::Run
     std::atomic<bool> cancel{false};
 };
 
-bool startSuiteProgram(const QString &program, const QStringList &arguments)
+bool startSuiteProgram(const QString &program, const QStringList &arguments, const QString &dataFolder)
 {
     QString path;
     for (const QString &folder : programFolders()) {
@@ -121,11 +121,12 @@ bool startSuiteProgram(const QString &program, const QStringList &arguments)
     if (path.isEmpty())
         return false;
     // The place, then the data folder after "--" (a folder may begin with "-").
-    return QProcess::startDetached(path, arguments + QStringList{QStringLiteral("--"), QDir::currentPath()});
+    return QProcess::startDetached(path, arguments + QStringList{QStringLiteral("--"), dataFolder});
 }
 
-CrossWindow::CrossWindow(QWidget *parent)
+CrossWindow::CrossWindow(common::DataFolder folder, QWidget *parent)
     : QMainWindow(parent)
+    , m_folder(std::move(folder))
     , m_launch(startSuiteProgram)
 {
     setObjectName(QStringLiteral("oudan"));
@@ -288,8 +289,8 @@ void CrossWindow::search()
     showProgress();
     QPointer<CrossWindow> self(this);
     for (Source s : sources) {
-        m_pool.start([self, run, s, term] {
-            SourceResult result = searchSource(s, term, &run->cancel);
+        m_pool.start([self, run, s, term, folder = m_folder] {
+            SourceResult result = searchSource(folder, s, term, &run->cancel);
             QMetaObject::invokeMethod(
                 qApp,
                 [self, run, result = std::move(result)]() mutable {
@@ -384,7 +385,7 @@ bool CrossWindow::openCurrent()
     const Hit *hit = m_model->hitAt(Tree1->currentIndex());
     if (!hit)
         return false;
-    if (m_launch(hit->place.program, hit->place.arguments))
+    if (m_launch(hit->place.program, hit->place.arguments, m_folder.path()))
         return true;
     common::ui().message(this, QStringLiteral("%1 を起動できません").arg(hit->place.program),
                          QStringLiteral("横断検索"), common::UiServices::Icon::Warning);

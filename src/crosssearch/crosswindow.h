@@ -26,7 +26,8 @@ class HitModel;
 class CrossWindow : public QMainWindow
 {
 public:
-    explicit CrossWindow(QWidget *parent = nullptr);
+    // Searches `folder` (a folder only read: crosssearch makes no files).
+    explicit CrossWindow(common::DataFolder folder, QWidget *parent = nullptr);
     ~CrossWindow() override;
 
     // Starts a search of the box's term (a new search cancels the one running).
@@ -39,8 +40,9 @@ public:
     // is chosen or the program cannot be started.
     bool openCurrent();
 
-    // How a hit's program is started (tests replace it).
-    using Launcher = std::function<bool(const QString &program, const QStringList &arguments)>;
+    // How a hit's program is started on the data folder (tests replace it).
+    using Launcher
+        = std::function<bool(const QString &program, const QStringList &arguments, const QString &dataFolder)>;
     void setLauncher(Launcher launcher) { m_launch = std::move(launcher); }
 
 private:
@@ -63,6 +65,7 @@ private:
     QTreeView *Tree1 = nullptr;            // the hits, grouped by source
     QPlainTextEdit *Text2 = nullptr;       // the chosen hit's whole text
 
+    const common::DataFolder m_folder; // the folder searched
     HitModel *m_model = nullptr;
     QThreadPool m_pool;
     std::shared_ptr<Run> m_run;
@@ -70,9 +73,8 @@ private:
     Launcher m_launch;
 };
 
-// Starts `program` of the suite with `arguments` and the current data
-// folder: from the folder this program was started from, else the build's
+// Starts `program` of the suite with `arguments` on `dataFolder`: from the folder this program was started from, else the build's
 // program folders, else the PATH.
-bool startSuiteProgram(const QString &program, const QStringList &arguments);
+bool startSuiteProgram(const QString &program, const QStringList &arguments, const QString &dataFolder);
 
 } // namespace crosssearch

@@ -1,7 +1,6 @@
 #include "crosssearch/about.h"
 #include "crosssearch/crosswindow.h"
 
-#include "common/recordfile.h"
 #include "commonwidgets/startup.h"
 
 int main(int argc, char *argv[])
@@ -10,7 +9,6 @@ int main(int argc, char *argv[])
     if (start.done())
         return start.exitCode();
     // Reading only: nothing is made in the folder searched.
-    common::RecordFile::setCreateMissingFiles(false);
-    crosssearch::CrossWindow window;
+    crosssearch::CrossWindow window(start.dataFolder().readingOnly());
     return start.run(&window);
 }

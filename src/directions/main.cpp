@@ -7,6 +7,6 @@ int main(int argc, char *argv[])
     common::ProgramStart start(argc, argv, directions::about());
     if (start.done())
         return start.exitCode();
-    directions::pellor_main window;
+    directions::pellor_main window(start.dataFolder());
     return start.run(&window);
 }

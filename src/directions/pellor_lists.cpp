@@ -43,7 +43,7 @@ void pellor_main::registerSet()
     if (common::isOnlyBlanks(name))
         return error(QStringLiteral("用語を入力してください"));
     const QString fileName = name + QStringLiteral(".pld");
-    const QString path = common::dataFilePath(fileName, m_startDir);
+    const QString path = m_folder.filePath(fileName);
     if (common::isSafeFileName(fileName) && !common::mayReplace(this, path, QStringLiteral("ﾌｧｲﾙ登録")))
         return;
     common::BusyCursor busy;

@@ -45,9 +45,10 @@ glossary::JitenConfig glossaryConfig()
 
 } // namespace
 
-pellor_main::pellor_main(QWidget *parent)
+pellor_main::pellor_main(common::DataFolder folder, QWidget *parent)
     : QMainWindow(parent)
-    , m_glossary(glossaryConfig())
+    , m_folder(std::move(folder))
+    , m_glossary(m_folder, glossaryConfig())
 {
     createControls();
     createMenus();
@@ -187,10 +188,9 @@ void pellor_main::connectCommands()
 
 void pellor_main::startUp()
 {
-    m_startDir = QDir::current();
-    m_startFolder = common::withTrailingSeparator(QDir::toNativeSeparators(m_startDir.absolutePath()));
-    m_work = std::make_unique<WorkFiles>(m_startDir.absolutePath());
-    const QString here = QDir::toNativeSeparators(m_startDir.absolutePath());
+    m_startFolder = common::withTrailingSeparator(QDir::toNativeSeparators(m_folder.path()));
+    m_work = std::make_unique<WorkFiles>(m_folder.path());
+    const QString here = QDir::toNativeSeparators(m_folder.path());
     const auto start = settings::startEditorSettings(settingsPath(), {here, here});
     m_exportFolder = start.values.exportFolder;
     m_editorPath = start.values.editorPath;
@@ -203,7 +203,7 @@ void pellor_main::startUp()
 
 QString pellor_main::settingsPath() const
 {
-    return common::dataFilePath(kSettingsFile, m_startDir);
+    return m_folder.filePath(kSettingsFile);
 }
 
 void pellor_main::error(const QString &text)

@@ -6,6 +6,7 @@
 #include "glossary/glossaryhost.h"
 
 #include <QDir>
+#include "common/datafolder.h"
 #include "commonwidgets/datafolderchoice.h"
 
 #include <QMainWindow>
@@ -44,7 +45,7 @@ class pellor_main : public QMainWindow
     Q_OBJECT
 
 public:
-    explicit pellor_main(QWidget *parent = nullptr);
+    explicit pellor_main(common::DataFolder folder, QWidget *parent = nullptr);
     ~pellor_main() override;
 
     const ResultHistory &history() const { return m_history; }
@@ -105,8 +106,8 @@ private:
     bool editorAccepted();
     void error(const QString &text);
 
-    QDir m_startDir;
-    QString m_startFolder; // with a trailing separator, as messages show it
+    const common::DataFolder m_folder; // the corpus, the settings, the registered files
+    QString m_startFolder;             // with a trailing separator, as messages show it
     QString m_exportFolder;
     QString m_editorPath;
     ResultHistory m_history;

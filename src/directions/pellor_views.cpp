@@ -139,7 +139,7 @@ void pellor_main::runSearch()
     {
         common::BusyCursor busy;
         const bool narrowing = m_history.narrowing() && m_work->files().contains(m_narrowingFile);
-        source = narrowing ? m_narrowingFile : common::dataFilePath(kCorpus, m_startDir);
+        source = narrowing ? m_narrowingFile : m_folder.filePath(kCorpus);
         result = m_history.search(source, term, hits, kSnapshotBudget,
                                   narrowing ? FirstLines::Bracketed : FirstLines::Plain);
     }
@@ -299,7 +299,7 @@ void pellor_main::manualView()
         const QSize screen = common::screenSizeTwips();
         return QRect(360, 270, screen.width() - 700, screen.height() - 1220);
     };
-    if (common::showManual(this, List2, common::dataFilePath(kManual, m_startDir), place,
+    if (common::showManual(this, List2, m_folder.filePath(kManual), place,
                            QStringLiteral("pellor4_2.txt　がありません")))
         SETUMEI->setEnabled(false);
 }
@@ -321,7 +321,7 @@ void pellor_main::settingsView()
 void pellor_main::registeredListView()
 {
     File2->clear();
-    File2->addItems(m_startDir.entryList({QStringLiteral("*.pld")}, QDir::Files, QDir::Name));
+    File2->addItems(m_folder.dir().entryList({QStringLiteral("*.pld")}, QDir::Files, QDir::Name));
     common::placeOnScreen(File2, [](QSize screen) {
         const int width = 4500, height = 4000;
         return QRect((screen.width() - width) / 2, (screen.height() - height) / 2 - 500, width, height);
@@ -344,7 +344,7 @@ void pellor_main::touroku_hyoji(int row)
     m_shown = Shown::RegisteredFile;
     m_clicked = -1;
     common::BusyCursor busy;
-    const QString path = m_startDir.filePath(fileName);
+    const QString path = m_folder.dir().filePath(fileName);
     const auto records = readRegistered(path);
     if (!records || records->empty()) {
         busy.release();

@@ -53,8 +53,8 @@ biography::BookWindow::Look doctrineLook()
 
 } // namespace
 
-KORVANMAIN::KORVANMAIN(QWidget *parent)
-    : BookWindow(doctrineLook(), parent)
+KORVANMAIN::KORVANMAIN(const common::DataFolder &folder, QWidget *parent)
+    : BookWindow(folder, doctrineLook(), parent)
 {
     common::setColors(Label2, QColor(0xFF, 0xFF, 0x80));
     Label2->setFrameShape(QFrame::Box); // the biography's has none
@@ -81,7 +81,7 @@ KORVANMAIN::KORVANMAIN(QWidget *parent)
             [] { common::ui().endProgram(); });
 
     // Start-up.
-    const biography::GeneratedText book = biography::inDataFolder(biography::kDoctrineFiles);
+    const biography::GeneratedText book = biography::inDataFolder(m_folder, biography::kDoctrineFiles);
     const biography::Preparation prepared = biography::prepareGeneratedText(book);
     if (!biography::writeOrKeepPrepared(book, prepared)) {
         refuseStart(prepared.problem);
@@ -154,7 +154,7 @@ void KORVANMAIN::search(const QString &term)
     biography::SearchOutcome outcome;
     {
         common::BusyCursor busy;
-        outcome = m_book->searchLines(common::dataFilePath(biography::kDoctrineFiles.target), term);
+        outcome = m_book->searchLines(m_folder.filePath(biography::kDoctrineFiles.target), term);
     }
     if (!showOutcome(outcome))
         return;
@@ -177,7 +177,7 @@ void KORVANMAIN::chapterList()
     biography::SearchOutcome outcome;
     {
         common::BusyCursor busy;
-        outcome = m_book->searchLines(common::dataFilePath(biography::kDoctrineFiles.target), QStringLiteral("章"));
+        outcome = m_book->searchLines(m_folder.filePath(biography::kDoctrineFiles.target), QStringLiteral("章"));
     }
     if (!showOutcome(outcome))
         return;
@@ -213,7 +213,7 @@ void KORVANMAIN::wholeBook()
     showWholeText(QString());
     common::BusyCursor busy;
     common::showText(RichTextBox1,
-                     biography::wholeText(common::dataFilePath(biography::kDoctrineFiles.target)).value_or(QString()));
+                     biography::wholeText(m_folder.filePath(biography::kDoctrineFiles.target)).value_or(QString()));
 }
 
 void KORVANMAIN::manualView()

@@ -11,7 +11,7 @@ class KORVANMAIN : public biography::BookWindow
     Q_OBJECT
 
 public:
-    explicit KORVANMAIN(QWidget *parent = nullptr);
+    explicit KORVANMAIN(const common::DataFolder &folder, QWidget *parent = nullptr);
 
     // "search" and "row" (from 1).
     bool showPlace(const common::Place &place) override;

@@ -7,6 +7,6 @@ int main(int argc, char *argv[])
     common::ProgramStart start(argc, argv, doctrine::about());
     if (start.done())
         return start.exitCode();
-    doctrine::KORVANMAIN window;
+    doctrine::KORVANMAIN window(start.dataFolder());
     return start.run(&window, window.isStarted());
 }

@@ -10,8 +10,9 @@
 
 namespace glossary {
 
-GlossaryHost::GlossaryHost(JitenConfig config, QObject *parent)
+GlossaryHost::GlossaryHost(common::DataFolder folder, JitenConfig config, QObject *parent)
     : QObject(parent)
+    , m_folder(std::move(folder))
     , m_config(std::move(config))
 {
 }
@@ -42,7 +43,7 @@ void GlossaryHost::enableCommands()
 
 void GlossaryHost::open(QWidget *host, QAction *command, const QString &fallback)
 {
-    if (!glossaryFileExists()) {
+    if (!glossaryFileExists(m_folder)) {
         common::ui().message(host, glossary::missingGlossaryMessage(), QString(), common::UiServices::Icon::Warning);
         return;
     }
@@ -57,7 +58,7 @@ void GlossaryHost::open(QWidget *host, QAction *command, const QString &fallback
         m_window->activateWindow();
         return;
     }
-    auto *window = new jiten(m_config, m_state, glossaryTerm);
+    auto *window = new jiten(m_folder, m_config, m_state, glossaryTerm);
     window->setAttribute(Qt::WA_DeleteOnClose);
     if (!window->isLoaded()) {
         delete window;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/datafolder.h"
 #include "glossary/glossaryview.h"
 #include "glossary/jiten.h"
 
@@ -19,7 +20,7 @@ class GlossaryHost : public QObject
     Q_OBJECT
 
 public:
-    explicit GlossaryHost(JitenConfig config, QObject *parent = nullptr);
+    GlossaryHost(common::DataFolder folder, JitenConfig config, QObject *parent = nullptr);
 
     // `glossary_term`, shared by the host windows and the glossary window.
     QString glossaryTerm;
@@ -42,6 +43,7 @@ public:
 private:
     void enableCommands();
 
+    common::DataFolder m_folder;
     JitenConfig m_config;
     GlossaryState m_state;
     QPointer<jiten> m_window;

@@ -26,7 +26,8 @@
 
 namespace glossary {
 
-jiten::jiten(const JitenConfig &config, GlossaryState &state, const QString &glossaryTerm, QWidget *parent)
+jiten::jiten(const common::DataFolder &folder, const JitenConfig &config, GlossaryState &state,
+             const QString &glossaryTerm, QWidget *parent)
     : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("jiten"));
@@ -71,7 +72,7 @@ jiten::jiten(const JitenConfig &config, GlossaryState &state, const QString &glo
     m_splitter = new PaneSplitter(this, List1, Text1, Image2, Picture2,
                                   {PaneSplitter::Reference::Window, 2000, [](int h) { return (h - 2500) / 2; }}, this);
     m_view = new GlossaryView({this, Text2, List1, Text1, List2, Label2, return1, m_splitter}, state,
-                              Scanner(glossaryPath(), config.entryStart, kWindowCapacity), 1000, this);
+                              Scanner(glossaryPath(folder), config.entryStart, kWindowCapacity), 1000, this);
     m_view->setSearchBox(Text3);
 
     connect(Text3, &QLineEdit::returnPressed, this, &jiten::typedSearch);
@@ -86,14 +87,14 @@ jiten::jiten(const JitenConfig &config, GlossaryState &state, const QString &glo
     connect(return1, &QAction::triggered, this, [this] { m_view->handOver(m_view->state().previousTerm); });
     connect(owari, &QAction::triggered, this, &jiten::closeCommand);
 
-    load(glossaryTerm);
+    load(folder, glossaryTerm);
 }
 
 jiten::~jiten() = default;
 
-void jiten::load(const QString &glossaryTerm)
+void jiten::load(const common::DataFolder &folder, const QString &glossaryTerm)
 {
-    if (!glossaryFileExists()) {
+    if (!glossaryFileExists(folder)) {
         common::ui().message(this, glossary::missingGlossaryMessage(), QString(), common::UiServices::Icon::Warning);
         common::ui().endProgram();
         return;

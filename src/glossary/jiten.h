@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/datafolder.h"
 #include "glossary/windowplace.h"
 #include "glossary/glossaryscanner.h"
 
@@ -36,7 +37,8 @@ class jiten : public QMainWindow
     Q_OBJECT
 
 public:
-    jiten(const JitenConfig &config, GlossaryState &state, const QString &glossaryTerm, QWidget *parent = nullptr);
+    jiten(const common::DataFolder &folder, const JitenConfig &config, GlossaryState &state,
+          const QString &glossaryTerm, QWidget *parent = nullptr);
     ~jiten() override;
 
     // False when the glossary file was missing: the program is ending.
@@ -55,7 +57,7 @@ Q_SIGNALS:
     void closeCommandChosen();
 
 private:
-    void load(const QString &glossaryTerm);
+    void load(const common::DataFolder &folder, const QString &glossaryTerm);
     void typedSearch();
     void clearCommand();
     void categoryCommand(int mode);

@@ -35,8 +35,9 @@ namespace {
 const QString kManualFile = QStringLiteral("wendik30.TXT");
 } // namespace
 
-KORVANMAIN::KORVANMAIN(QWidget *parent)
+KORVANMAIN::KORVANMAIN(common::DataFolder folder, QWidget *parent)
     : QMainWindow(parent)
+    , m_folder(std::move(folder))
 {
     createControls();
     createMenus();
@@ -140,7 +141,8 @@ void KORVANMAIN::createPanes()
         {glossary::PaneSplitter::Reference::Window, 2000, [](int h) { return (h - 2500) / 2; }}, this);
     m_view = new glossary::GlossaryView(
         {this, Text2, List1, Text1, List2, Label2, return1, m_splitter}, m_state,
-        glossary::Scanner(glossary::glossaryPath(), glossary::kAllCategories, glossary::kProgramCapacity), 1100, this);
+        glossary::Scanner(glossary::glossaryPath(m_folder), glossary::kAllCategories, glossary::kProgramCapacity), 1100,
+        this);
     m_view->setSearchBox(Text4);
     m_view->setHandOverClearsBox(true);
 }
@@ -162,7 +164,7 @@ void KORVANMAIN::connectControls()
 
 void KORVANMAIN::startUp()
 {
-    if (!glossary::glossaryFileExists()) {
+    if (!glossary::glossaryFileExists(m_folder)) {
         common::ui().message(this, glossary::missingGlossaryMessage(), QString(), common::UiServices::Icon::Warning);
         common::ui().endProgram();
         return;
@@ -292,7 +294,7 @@ void KORVANMAIN::toggleManual()
         const QSize outer = common::outerSizeTwips(this);
         return QRect(360, 200, outer.width() - 700, outer.height() - 1220);
     };
-    common::showManual(this, List3, common::dataFilePath(kManualFile), place,
+    common::showManual(this, List3, m_folder.filePath(kManualFile), place,
                        QStringLiteral("wendik30.TXTが見つかりません"));
 }
 

@@ -2,6 +2,7 @@
 
 #include "glossary/glossaryview.h"
 
+#include "common/datafolder.h"
 #include "commonwidgets/datafolderchoice.h"
 
 #include <QMainWindow>
@@ -29,7 +30,7 @@ class KORVANMAIN : public QMainWindow
     Q_OBJECT
 
 public:
-    explicit KORVANMAIN(QWidget *parent = nullptr);
+    explicit KORVANMAIN(common::DataFolder folder, QWidget *parent = nullptr);
 
     // False when the glossary file was missing: the program is ending.
     bool isStarted() const { return m_started; }
@@ -64,6 +65,7 @@ private:
     void showTitle();
     void showPanes(QLineEdit *searchBox);
 
+    const common::DataFolder m_folder; // where the glossary and the manual are
     glossary::GlossaryState m_state;
     glossary::GlossaryView *m_view = nullptr;
     glossary::PaneSplitter *m_splitter = nullptr;

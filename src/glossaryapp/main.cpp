@@ -7,6 +7,6 @@ int main(int argc, char *argv[])
     common::ProgramStart start(argc, argv, glossaryapp::about());
     if (start.done())
         return start.exitCode();
-    glossaryapp::KORVANMAIN window;
+    glossaryapp::KORVANMAIN window(start.dataFolder());
     return start.run(&window, window.isStarted());
 }

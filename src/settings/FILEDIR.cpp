@@ -43,8 +43,9 @@ FiledirVariant FiledirVariant::biography()
             QStringLiteral("設定されたホルダーが見つかりません")};
 }
 
-FILEDIR::FILEDIR(const FiledirVariant &variant, QWidget *host)
+FILEDIR::FILEDIR(common::DataFolder folder, const FiledirVariant &variant, QWidget *host)
     : QMainWindow(host)
+    , m_folder(std::move(folder))
     , m_variant(variant)
     , m_host(host)
 {
@@ -118,11 +119,11 @@ void FILEDIR::load()
     SelectDir->hide();
     SelectDrive->hide();
 
-    const QString settingsPath = common::dataFilePath(m_variant.settingsFile);
+    const QString settingsPath = m_folder.filePath(m_variant.settingsFile);
     const FolderSetting stored = readFolderSetting(settingsPath);
     QString folder = stored.folder;
     if (folder.isEmpty() || folder == QStringLiteral("\r") || stored.fileSize == 0) {
-        folder = QDir::toNativeSeparators(QDir::currentPath());
+        folder = QDir::toNativeSeparators(m_folder.path());
         // A folder the file cannot hold is used for this run only.
         writeFolderSetting(settingsPath, folder);
     }
@@ -141,7 +142,7 @@ void FILEDIR::confirm()
         common::ui().message(this, common::kPathNotStorable, common::kErrorTitle, common::UiServices::Icon::None);
         return;
     }
-    if (!writeFolderSetting(common::dataFilePath(m_variant.settingsFile), m_chosen)) {
+    if (!writeFolderSetting(m_folder.filePath(m_variant.settingsFile), m_chosen)) {
         common::ui().message(this, m_variant.failure, common::kErrorTitle, common::UiServices::Icon::None);
         return;
     }
@@ -155,7 +156,7 @@ void FILEDIR::browse()
     const auto driveList = drives();
     for (const auto &drive : driveList)
         SelectDrive->addItem(drive.first, drive.second);
-    const QString shown = QDir(m_chosen).exists() ? m_chosen : QDir::currentPath();
+    const QString shown = QDir(m_chosen).exists() ? m_chosen : m_folder.path();
     SelectDrive->setCurrentIndex(driveIndexOf(driveList, shown));
     SelectDir->setPath(shown);
     SelectDir->show();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/datafolder.h"
+
 #include <QFont>
 #include <QMainWindow>
 #include <QPointer>
@@ -26,7 +28,7 @@ struct FiledirVariant
 };
 
 // The folder window: the export folder, typed or picked, kept in a settings
-// file of the current folder. The program takes the folder in use from
+// file of the data folder. The program takes the folder in use from
 // exportFolderChosen(): at load, and on OK.
 class FILEDIR : public QMainWindow
 {
@@ -35,10 +37,10 @@ class FILEDIR : public QMainWindow
 public:
     // A window of `host` (the main window of the biography program places it
     // by its size); load() fills it.
-    explicit FILEDIR(const FiledirVariant &variant, QWidget *host = nullptr);
+    FILEDIR(common::DataFolder folder, const FiledirVariant &variant, QWidget *host = nullptr);
 
     // Places the window and reads the settings file, which an empty one
-    // gets the current folder in.
+    // gets the data folder in.
     void load();
     QString chosenFolder() const { return m_chosen; }
 
@@ -55,6 +57,7 @@ private:
     void createMenus();
     void connectControls();
 
+    common::DataFolder m_folder;
     FiledirVariant m_variant;
     QPointer<QWidget> m_host;
     QLineEdit *Text1 = nullptr;

@@ -73,7 +73,7 @@ VRDMAIN::VRDMAIN(Program &program, QWidget *parent)
 
     // Start-up.
     m_program.module.load_song_table();
-    if (!m_program.module.load_commentary(common::dataFilePath(QStringLiteral("tavlen.lmo")))) {
+    if (!m_program.module.load_commentary(m_program.folder.filePath(QStringLiteral("tavlen.lmo")))) {
         // Ending without a word would look like a crash.
         common::ui().message(this, QStringLiteral("tavlen.lmo が読み込めません　起動できません"), common::kErrorTitle,
                              common::UiServices::Icon::None);
@@ -121,7 +121,7 @@ void VRDMAIN::toggleManual()
         const QSize screen = common::screenSizeTwips();
         return QRect(360, 200, screen.width() - 700, screen.height() - 1220);
     };
-    if (!common::showManual(this, List2, common::dataFilePath(QStringLiteral("tavlen1_2.txt")), place,
+    if (!common::showManual(this, List2, m_program.folder.filePath(QStringLiteral("tavlen1_2.txt")), place,
                             QStringLiteral("tavlen1_2.txt が見つかりません")))
         return;
     m_manualShown = true;

@@ -9,7 +9,7 @@ int main(int argc, char *argv[])
     common::ProgramStart start(argc, argv, songnotes::about());
     if (start.done())
         return start.exitCode();
-    songnotes::Program program;
+    songnotes::Program program(start.dataFolder());
     songnotes::VRDMAIN window(program);
     common::setMaximized(&window);
     return start.run(&window, window.isStarted());

@@ -19,8 +19,15 @@ inline glossary::JitenConfig songGlossaryConfig()
 // What the windows of the song reader share while the program runs.
 struct Program
 {
+    explicit Program(const common::DataFolder &dataFolder)
+        : folder(dataFolder)
+        , glossary(dataFolder, songGlossaryConfig())
+    {
+    }
+
+    common::DataFolder folder;
     VRDBK1 module;
-    glossary::GlossaryHost glossary{songGlossaryConfig()};
+    glossary::GlossaryHost glossary;
 };
 
 } // namespace songnotes

@@ -80,7 +80,7 @@ void VRDKAMI::choose(Half half, int start)
     common::BusyCursor busy;
     if (m_builtHalf != m_requestedHalf) {
         List1->clear();
-        common::addUniformRows(List1, kanaIndexLines(half));
+        common::addUniformRows(List1, kanaIndexLines(m_program.module.folder(), half));
     }
     if (QListWidgetItem *item = List1->item(topLineOf(start)))
         List1->scrollToItem(item, QAbstractItemView::PositionAtTop);

@@ -78,7 +78,7 @@ VRDMAIN::VRDMAIN(Program &program, QWidget *parent)
 
     // Start-up, in this order.
     m_program.module.set_kanji_numerals();
-    m_program.module.load_kaisetu(common::dataFilePath(kCommentaryFile));
+    m_program.module.load_kaisetu();
     m_program.module.read_export_folder();
     common::placeOnScreen(Picture1, [](QSize screen) {
         return QRect((screen.width() - 7455) / 2, (screen.height() - 5775) / 2, 7455, 5775);
@@ -123,7 +123,7 @@ void VRDMAIN::toggleManual()
         const QSize screen = common::screenSizeTwips();
         return QRect(360, 200, screen.width() - 700, screen.height() - 1220);
     };
-    if (!common::showManual(this, List2, common::dataFilePath(kManualFile), place,
+    if (!common::showManual(this, List2, m_program.module.folder().filePath(kManualFile), place,
                             QStringLiteral("vrdbk62.TXTが見つかりません")))
         return;
     m_manualShown = true;

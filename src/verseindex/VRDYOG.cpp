@@ -281,7 +281,7 @@ void VRDYOG::yogo_kensaku()
     Text2->clear();
     startSearchState();
     m_searchTerm = searchTermFor(m_searchRendering, m_searchTerm);
-    if (const auto unreadable = unreadableFileFor(m_searchRendering)) {
+    if (const auto unreadable = unreadableFileFor(m_program.module.folder(), m_searchRendering)) {
         common::ui().message(this, *unreadable + QStringLiteral(" が読み込めません"), common::kErrorTitle,
                              common::UiServices::Icon::Warning);
         kekka_hyoji();
@@ -289,7 +289,7 @@ void VRDYOG::yogo_kensaku()
     }
     {
         common::BusyCursor busy;
-        m_hits = termSearch(m_searchRendering, m_searchTerm);
+        m_hits = termSearch(m_program.module.folder(), m_searchRendering, m_searchTerm);
     }
     if (m_hits.empty())
         common::ui().message(this, QStringLiteral("その用語はありません！"), QStringLiteral("用語検索"),
@@ -488,7 +488,7 @@ void VRDYOG::openFolderWindow()
     common::showOnce(m_program.folderWindow, [this] {
         // Not a child of this window: a folder typed there survives this
         // window's closing.
-        auto *window = new settings::FILEDIR(settings::FiledirVariant::verseIndex());
+        auto *window = new settings::FILEDIR(m_program.module.folder(), settings::FiledirVariant::verseIndex());
         Program *program = &m_program;
         connect(window, &settings::FILEDIR::exportFolderChosen, window,
                 [program](const QString &folder) { program->module.export_folder = folder; });

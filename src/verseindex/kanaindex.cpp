@@ -31,10 +31,10 @@ const std::vector<KanaItem> &kanaItems(Half half)
     return half == Half::Upper ? upper : lower;
 }
 
-QStringList kanaIndexLines(Half half)
+QStringList kanaIndexLines(const common::DataFolder &folder, Half half)
 {
-    const auto index = openRecords(half == Half::Upper ? kUpperIndexFile : kLowerIndexFile, 2);
-    const auto verses = openRecords(kKanaFile, GenRecord::kLength);
+    const auto index = folder.openRecords(half == Half::Upper ? kUpperIndexFile : kLowerIndexFile, 2);
+    const auto verses = folder.openRecords(kKanaFile, GenRecord::kLength);
     const QByteArray serials = index->readAll();
     const QString indent(66, u' ');
     const auto linesOf = [&](const GenRecord &g) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/datafolder.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -22,7 +24,7 @@ struct KanaItem
 const std::vector<KanaItem> &kanaItems(Half half);
 
 // The list of every verse in the kana order of one half: two lines a verse.
-QStringList kanaIndexLines(Half half);
+QStringList kanaIndexLines(const common::DataFolder &folder, Half half);
 
 // The line that the list shows at its top for a start rank.
 inline int topLineOf(int start)

@@ -18,12 +18,12 @@ struct VerseRecords
     EnglishRecord english;
 };
 
-VerseRecords readVerse(int serial)
+VerseRecords readVerse(const common::DataFolder &folder, int serial)
 {
-    return {GenRecord(openRecords(kKanaFile, GenRecord::kLength)->read(serial)),
-            KanjiRecord(openRecords(kKanjiFile, KanjiRecord::kLength)->read(serial)),
-            RomajiRecord(openRecords(kRomajiFile, RomajiRecord::kLength)->read(serial)),
-            EnglishRecord(openRecords(kEnglishFile, EnglishRecord::kLength)->read(serial))};
+    return {GenRecord(folder.openRecords(kKanaFile, GenRecord::kLength)->read(serial)),
+            KanjiRecord(folder.openRecords(kKanjiFile, KanjiRecord::kLength)->read(serial)),
+            RomajiRecord(folder.openRecords(kRomajiFile, RomajiRecord::kLength)->read(serial)),
+            EnglishRecord(folder.openRecords(kEnglishFile, EnglishRecord::kLength)->read(serial))};
 }
 
 // Kana halves and the attribution line, each ended by CR LF.
@@ -37,7 +37,7 @@ QString kanaPart(const VRDBK1 &m, const VerseRecords &v)
 
 VerseDisplay verseDisplay(const VRDBK1 &m, int serial, Renderings r)
 {
-    const VerseRecords v = readVerse(serial);
+    const VerseRecords v = readVerse(m.folder(), serial);
     VerseDisplay d;
     d.verseText = kanaPart(m, v);
     if (r.kanji)
@@ -53,7 +53,7 @@ VerseDisplay verseDisplay(const VRDBK1 &m, int serial, Renderings r)
 
 QString verseCopy(const VRDBK1 &m, int serial, Renderings r)
 {
-    const VerseRecords v = readVerse(serial);
+    const VerseRecords v = readVerse(m.folder(), serial);
     QString text = kanaPart(m, v);
     if (r.kanji)
         text += kCrLf + v.kanji.kami() + kCrLf + v.kanji.simo() + kCrLf;

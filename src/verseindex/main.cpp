@@ -9,7 +9,7 @@ int main(int argc, char *argv[])
     common::ProgramStart start(argc, argv, verseindex::about());
     if (start.done())
         return start.exitCode();
-    verseindex::Program program;
+    verseindex::Program program(start.dataFolder());
     verseindex::VRDMAIN window(program);
     common::setMaximized(&window);
     return start.run(&window);

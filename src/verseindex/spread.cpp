@@ -42,8 +42,8 @@ Spread verticalSpread(const VRDBK1 &m, int currentPage, const QString &pageGou)
     Spread s;
     s.pageGou = pageGou;
     int page = firstPageOfSpread(currentPage);
-    const auto verses = openRecords(kKanaFile, GenRecord::kLength);
-    const auto pages = openRecords(kPageFile, 8);
+    const auto verses = m.folder().openRecords(kKanaFile, GenRecord::kLength);
+    const auto pages = m.folder().openRecords(kPageFile, 8);
 
     const auto fillSlot = [&](int slot, const GenRecord &g) {
         const int base = (slot - 1) * 3;
@@ -93,9 +93,9 @@ Spread romanizedSpread(const VRDBK1 &m, int currentPage)
 {
     Spread s;
     int page = firstPageOfSpread(currentPage);
-    const auto verses = openRecords(kKanaFile, GenRecord::kLength);
-    const auto romaji = openRecords(kRomajiFile, RomajiRecord::kLength);
-    const auto pages = openRecords(kPageFile, 8);
+    const auto verses = m.folder().openRecords(kKanaFile, GenRecord::kLength);
+    const auto romaji = m.folder().openRecords(kRomajiFile, RomajiRecord::kLength);
+    const auto pages = m.folder().openRecords(kPageFile, 8);
 
     const auto fillPage
         = [&](int firstSlot, int pageNumber, int partLabel, int firstLabel, int lastLabel, int numberLabel) {
@@ -137,7 +137,7 @@ std::optional<int> pageOfVerse(const VRDBK1 &m, int part, int verse)
     const int serial = m.verse_serial(part, verse);
     if (serial < 1)
         return std::nullopt;
-    const int page = openRecords(kVersePageFile, 2)->read(serial).int16(0);
+    const int page = m.folder().openRecords(kVersePageFile, 2)->read(serial).int16(0);
     if (page < 1 || page > kPageCount)
         return std::nullopt;
     return page;
@@ -151,7 +151,7 @@ QString verseCommentary(const VRDBK1 &m, const QString &gou, int ban)
     const int serial = m.verse_serial(part, ban);
     if (serial < 1)
         return QString();
-    const KanjiRecord k(openRecords(kKanjiFile, KanjiRecord::kLength)->read(serial));
+    const KanjiRecord k(m.folder().openRecords(kKanjiFile, KanjiRecord::kLength)->read(serial));
     return k.kami() + QStringLiteral("  ") + k.simo() + QStringLiteral("\r\n\r\n") + m.kaisetu_text(part, ban);
 }
 

@@ -51,11 +51,11 @@ struct Verse
     int gouValue = 0, banValue = 0;
 };
 
-Verse readVerse(int serial, Rendering r)
+Verse readVerse(const common::DataFolder &folder, int serial, Rendering r)
 {
     const Layout l = layoutOf(r);
-    const common::Record record = openRecords(*l.file, l.length)->read(serial);
-    const GenRecord gen(openRecords(kKanaFile, GenRecord::kLength)->read(serial));
+    const common::Record record = folder.openRecords(*l.file, l.length)->read(serial);
+    const GenRecord gen(folder.openRecords(kKanaFile, GenRecord::kLength)->read(serial));
     return {record.cutText(l.first, l.firstWidth),
             record.fullWidthText(l.first, l.firstWidth),
             record.cutText(l.second, l.secondWidth),
@@ -78,18 +78,18 @@ QString searchTermFor(Rendering rendering, const QString &typed)
     return isUpperCased(rendering) ? typed.toUpper() : typed;
 }
 
-std::optional<QString> unreadableFileFor(Rendering rendering)
+std::optional<QString> unreadableFileFor(const common::DataFolder &folder, Rendering rendering)
 {
     const Layout l = layoutOf(rendering);
-    if (openRecords(*l.file, l.length)->isOpen())
+    if (folder.openRecords(*l.file, l.length)->isOpen())
         return std::nullopt;
     return *l.file;
 }
 
-std::vector<int> termSearch(Rendering rendering, const QString &term)
+std::vector<int> termSearch(const common::DataFolder &folder, Rendering rendering, const QString &term)
 {
     const Layout l = layoutOf(rendering);
-    const auto file = openRecords(*l.file, l.length);
+    const auto file = folder.openRecords(*l.file, l.length);
     std::vector<int> hits;
     for (int serial = 1; serial <= kVerseCount; ++serial) {
         const common::Record r = file->read(serial);
@@ -102,9 +102,9 @@ std::vector<int> termSearch(Rendering rendering, const QString &term)
     return hits;
 }
 
-VerseNumber verseNumber(int serial)
+VerseNumber verseNumber(const common::DataFolder &folder, int serial)
 {
-    const GenRecord gen(openRecords(kKanaFile, GenRecord::kLength)->read(serial));
+    const GenRecord gen(folder.openRecords(kKanaFile, GenRecord::kLength)->read(serial));
     return {gen.gouValue(), gen.banValue()};
 }
 
@@ -112,7 +112,7 @@ QStringList hitLines(const VRDBK1 &m, const std::vector<int> &hits, Rendering di
 {
     QStringList lines;
     for (int serial : hits) {
-        const Verse v = readVerse(serial, display);
+        const Verse v = readVerse(m.folder(), serial, display);
         lines << v.firstFull << v.secondFull;
         switch (display) {
         case Rendering::Kana:
@@ -134,14 +134,14 @@ QStringList hitLines(const VRDBK1 &m, const std::vector<int> &hits, Rendering di
 
 HitDetail hitDetail(const VRDBK1 &m, int serial, Rendering display)
 {
-    const Verse second = readVerse(serial, display == Rendering::Kana ? Rendering::Kanji : Rendering::Kana);
+    const Verse second = readVerse(m.folder(), serial, display == Rendering::Kana ? Rendering::Kanji : Rendering::Kana);
     return {second.firstCut + QStringLiteral("    ") + second.secondFull,
             m.kaisetu_text(second.gouValue, second.banValue)};
 }
 
 QString clipboardBlock(const VRDBK1 &m, int serial, Rendering display)
 {
-    const Verse v = readVerse(serial, display);
+    const Verse v = readVerse(m.folder(), serial, display);
     if (display == Rendering::Kana || display == Rendering::Kanji)
         return v.firstCut + kCrLf + v.secondCut + kCrLf + QString(40, u' ') + kanjiReference(m, v) + kCrLf + kCrLf;
     return v.firstFull + kCrLf + v.secondFull + v.gou + QStringLiteral("-") + v.ban + kCrLf + kCrLf;
@@ -151,7 +151,7 @@ QString fileBlock(const VRDBK1 &m, int serial, Rendering display)
 {
     if (display == Rendering::Romaji || display == Rendering::English)
         return clipboardBlock(m, serial, display);
-    const Verse v = readVerse(serial, display);
+    const Verse v = readVerse(m.folder(), serial, display);
     return v.firstFull + kCrLf + v.secondFull + kanjiReference(m, v) + kCrLf + kCrLf;
 }
 

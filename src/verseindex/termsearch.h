@@ -15,11 +15,11 @@ enum class Rendering { Kana = 1, Kanji = 2, Romaji = 3, English = 4 };
 // Verses whose two fields of `rendering`, at full width and joined, contain
 // `term`, in ascending serial order. Romaji and English compare upper-cased;
 // the term given is the one searched (see searchTermFor).
-std::vector<int> termSearch(Rendering rendering, const QString &term);
+std::vector<int> termSearch(const common::DataFolder &folder, Rendering rendering, const QString &term);
 // The record file a term search of `rendering` needs when it cannot be read
 // (a special file, no permission, larger than a record file may be; missing
 // too when files are not created): a search would find nothing in it.
-std::optional<QString> unreadableFileFor(Rendering rendering);
+std::optional<QString> unreadableFileFor(const common::DataFolder &folder, Rendering rendering);
 // The term as it is searched and kept: upper-cased for romaji and English.
 QString searchTermFor(Rendering rendering, const QString &typed);
 
@@ -29,7 +29,7 @@ struct VerseNumber
     int part = 0;
     int verse = 0;
 };
-VerseNumber verseNumber(int serial);
+VerseNumber verseNumber(const common::DataFolder &folder, int serial);
 
 // The list lines of the hits, three a verse, in the display rendering.
 QStringList hitLines(const VRDBK1 &module, const std::vector<int> &hits, Rendering display);

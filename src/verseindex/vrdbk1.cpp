@@ -12,24 +12,6 @@
 
 namespace verseindex {
 
-namespace {
-RecordSource g_source;
-} // namespace
-
-void setRecordSource(RecordSource source)
-{
-    g_source = std::move(source);
-}
-
-std::unique_ptr<common::RecordFile> openRecords(const QString &name, int recordLength)
-{
-    if (g_source)
-        return common::RecordFile::inMemory(g_source(name), recordLength);
-    auto file = std::make_unique<common::RecordFile>(common::dataFilePath(name), recordLength);
-    file->open();
-    return file;
-}
-
 common::Record readVerseRecord(const common::RecordFile &file, int serial)
 {
     return serial >= 1 ? file.read(serial) : common::Record({}, file.recordLength());
@@ -48,7 +30,10 @@ QString kanjiNumeral(int n)
     return n >= 1 && n <= 999 ? common::kanjiNumber(n) : QString();
 }
 
-VRDBK1::VRDBK1() = default;
+VRDBK1::VRDBK1(common::DataFolder folder)
+    : m_folder(std::move(folder))
+{
+}
 
 void VRDBK1::set_kanji_numerals()
 {
@@ -89,7 +74,7 @@ bool VRDBK1::load_kaisetu(const QString &path)
     for (auto &row : m_kaisetu)
         row.fill(QString());
     common::TextReader reader;
-    if (!reader.open(path))
+    if (!reader.open(path.isEmpty() ? m_folder.filePath(kCommentaryFile) : path))
         return false;
     constexpr size_t kBuffer = kVerseCount + 1;
     std::vector<QString> blocks;
@@ -122,7 +107,7 @@ bool VRDBK1::load_kaisetu(const QString &path)
 
 void VRDBK1::read_export_folder()
 {
-    export_folder = settings::readFolderSetting(common::dataFilePath(kSettingsFile)).folder;
+    export_folder = settings::readFolderSetting(m_folder.filePath(kSettingsFile)).folder;
 }
 
 bool VRDBK1::inTable(int part, int verse)

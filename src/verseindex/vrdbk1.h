@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/datafolder.h"
 #include "common/recordfile.h"
 
 #include <QString>
@@ -30,15 +31,6 @@ inline const QString kLowerIndexFile = QStringLiteral("SIMO.vdx");
 inline const QString kCommentaryFile = QStringLiteral("KAISETSU.VDX");
 inline const QString kSettingsFile = QStringLiteral("IRO.vdx");
 inline const QString kManualFile = QStringLiteral("vrdbk62.TXT");
-
-// Opens a data file of the current folder for record access; a missing file
-// is created empty, and every read of it gives blanks.
-std::unique_ptr<common::RecordFile> openRecords(const QString &name, int recordLength);
-
-// Where openRecords() takes the files from instead of the data folder (the
-// fuzzer serves them from memory); an empty function gives the folder back.
-using RecordSource = std::function<QByteArray(const QString &name)>;
-void setRecordSource(RecordSource source);
 
 // Record `serial` of a per-verse file; a serial below 1 (an empty or damaged
 // slot of a page) reads as a blank record.
@@ -119,19 +111,22 @@ private:
     common::Record m_r;
 };
 
-// The program-wide module: tables built once from constants and from the
-// commentary file, and the export folder.
+// The program-wide module: the data folder, tables built once from
+// constants and from the commentary file, and the export folder.
 class VRDBK1
 {
 public:
-    VRDBK1();
+    explicit VRDBK1(common::DataFolder folder);
+
+    const common::DataFolder &folder() const { return m_folder; }
 
     void set_kanji_numerals();
     void set_roman_numerals();
     void set_verse_serial();
-    // Reads the commentary file; false when it cannot be read (every
-    // commentary is then empty).
-    bool load_kaisetu(const QString &path);
+    // Reads the commentary file (KAISETSU.VDX of the data folder unless
+    // another path is given); false when it cannot be read (every commentary
+    // is then empty).
+    bool load_kaisetu(const QString &path = QString());
     // The export folder kept in IRO.vdx, trimmed.
     void read_export_folder();
 
@@ -147,6 +142,7 @@ public:
     QString export_folder;
 
 private:
+    common::DataFolder m_folder;
     std::array<std::array<int, kMaxVerse + 1>, kParts + 1> m_serial{};
     std::array<QString, kMaxVerse + 1> m_kanji;
     std::array<QString, kParts + 1> m_roman;

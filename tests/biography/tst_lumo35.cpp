@@ -73,15 +73,15 @@ void tst_Lumo35::cleanupTestCase()
 void tst_Lumo35::init()
 {
     openWindow();
-    m_book = common::readTextLines("brelin.lmo").value_or(QStringList());
+    m_book = common::readTextLines(m_data->filePath("brelin.lmo")).value_or(QStringList());
 }
 
 // The program started anew with `folder` as its export folder in LUMO.DIR,
 // as a reader's earlier choice leaves it.
 void tst_Lumo35::startWithExportFolder(const QString &folder)
 {
-    QVERIFY(settings::writeFolderSetting(QStringLiteral("LUMO.DIR"), folder));
-    m_window = std::make_unique<KORVANMAIN>();
+    QVERIFY(settings::writeFolderSetting(m_data->filePath("LUMO.DIR"), folder));
+    m_window = std::make_unique<KORVANMAIN>(m_data->folder());
     m_window->show();
     QCOMPARE(m_window->exportFolder(), folder);
 }
@@ -110,8 +110,8 @@ void tst_Lumo35::startUp()
 {
     QVERIFY(m_window->isStarted());
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Brelin・Korvan篇検索"));
-    QVERIFY(QFile::exists("brelin.lmo"));
-    QVERIFY(QFile::exists("korvan.lmo"));
+    QVERIFY(QFile::exists(m_data->filePath("brelin.lmo")));
+    QVERIFY(QFile::exists(m_data->filePath("korvan.lmo")));
     QCOMPARE(int(m_book.size()), biography::biographyChapters().lastHitNumber.back()); // the demo book's length
     QVERIFY(!child<QWidget>("Picture1")->isHidden());
     QVERIFY(!child<QWidget>("Label1")->isHidden());
@@ -144,18 +144,16 @@ void tst_Lumo35::refusedStart()
     QFETCH(bool, started);
     QFETCH(QString, problem);
     QTemporaryDir dir;
-    QDir::setCurrent(dir.path());
     if (size >= 0) {
-        QFile ran("brelin2.ran");
+        QFile ran(dir.filePath("brelin2.ran"));
         QVERIFY(ran.open(QIODevice::WriteOnly));
         ran.write(QByteArray(size, ' '));
     }
     if (anecdotes)
-        QFile::copy(m_data->filePath("Korvan.krv"), "Korvan.krv");
-    const QStringList before = QDir().entryList(QDir::Files);
-    KORVANMAIN window;
-    const QStringList after = QDir().entryList(QDir::Files);
-    QDir::setCurrent(m_data->path());
+        QFile::copy(m_data->filePath("Korvan.krv"), dir.filePath("Korvan.krv"));
+    const QStringList before = QDir(dir.path()).entryList(QDir::Files);
+    KORVANMAIN window{common::DataFolder(dir.path())};
+    const QStringList after = QDir(dir.path()).entryList(QDir::Files);
     if (!started)
         QCOMPARE(after, before);
     QCOMPARE(window.isStarted(), started);
@@ -340,9 +338,9 @@ void tst_Lumo35::listViewsAndManual()
     trigger("MANYUAL");
     trigger("brelinserch");
     QVERIFY(enabled("MANYUAL"));
-    QFile::rename("LUMO35.TXT", "manual.bak");
+    QFile::rename(m_data->filePath("LUMO35.TXT"), m_data->filePath("manual.bak"));
     trigger("MANYUAL");
-    QFile::rename("manual.bak", "LUMO35.TXT");
+    QFile::rename(m_data->filePath("manual.bak"), m_data->filePath("LUMO35.TXT"));
     QCOMPARE(m_ui->messages.last().text, QStringLiteral("LUMO35.TXTが見つかりません"));
     QVERIFY(enabled("MANYUAL"));
 }

@@ -27,7 +27,7 @@ Q_DECLARE_METATYPE(crosssearch::Source)
 namespace {
 
 // What a source's own program lists for `term`, as its place lines.
-QStringList programLines(Source source, const QString &term)
+QStringList programLines(const common::DataFolder &folder, Source source, const QString &term)
 {
     QStringList lines;
     switch (source) {
@@ -35,18 +35,19 @@ QStringList programLines(Source source, const QString &term)
     case Source::VersesKanji:
     case Source::VersesRomaji:
     case Source::VersesEnglish: {
-        verseindex::VRDBK1 m;
+        verseindex::VRDBK1 m(folder);
         m.set_kanji_numerals();
         const auto r = verseindex::Rendering(int(source) - int(Source::VersesKana) + 1);
-        for (int serial : verseindex::termSearch(r, verseindex::searchTermFor(r, term))) {
-            const auto n = verseindex::verseNumber(serial);
+        for (int serial : verseindex::termSearch(folder, r, verseindex::searchTermFor(r, term))) {
+            const auto n = verseindex::verseNumber(folder, serial);
             lines << m.kanji_numerals(n.part) + QStringLiteral("号 %1番").arg(n.verse);
         }
         break;
     }
     case Source::GlossaryHeadwords:
     case Source::GlossaryFullText: {
-        const glossary::Scanner scanner("wendik.jtn", glossary::kAllCategories, glossary::kProgramCapacity);
+        const glossary::Scanner scanner(folder.filePath("wendik.jtn"), glossary::kAllCategories,
+                                        glossary::kProgramCapacity);
         glossary::Results results;
         source == Source::GlossaryFullText ? scanner.fullTextSearch(term, results) : scanner.termSearch(term, results);
         for (const auto &e : results.entries)
@@ -55,14 +56,14 @@ QStringList programLines(Source source, const QString &term)
     }
     case Source::Directions: {
         std::vector<directions::Entry> hits;
-        directions::searchCorpus(QDir::current().filePath("pellor.pel"), term, hits);
+        directions::searchCorpus(folder.filePath("pellor.pel"), term, hits);
         for (const auto &e : hits)
             lines << e.listLine();
         break;
     }
     case Source::Anecdotes: {
         std::vector<biography::AnecdoteHit> hits;
-        biography::anecdoteSearch("korvan.lmo", term, hits);
+        biography::anecdoteSearch(folder.filePath("korvan.lmo"), term, hits);
         for (const auto &h : hits)
             lines << h.title;
         break;
@@ -72,7 +73,7 @@ QStringList programLines(Source source, const QString &term)
         const bool doctrine = source == Source::Doctrine;
         const auto &chapters = doctrine ? biography::doctrineChapters() : biography::biographyChapters();
         std::vector<biography::LineHit> hits;
-        biography::lineSearch(doctrine ? "rimdal.lmo" : "brelin.lmo", term, hits);
+        biography::lineSearch(folder.filePath(doctrine ? "rimdal.lmo" : "brelin.lmo"), term, hits);
         for (const auto &h : hits)
             lines << chapters.labels[size_t(chapters.chapterOf(h.number) - 1)];
         break;
@@ -112,20 +113,20 @@ private Q_SLOTS:
     void context();
 
 private:
+    // Reading only, as the program and suite-search read.
+    common::DataFolder folder() const { return m_data->folder().readingOnly(); }
+
     std::unique_ptr<testsupport::DemoFolder> m_data;
 };
 
 void tst_CrossSearch::initTestCase()
 {
-    // Reading only, as the program and suite-search read.
-    common::RecordFile::setCreateMissingFiles(false);
     m_data = std::make_unique<testsupport::DemoFolder>();
     QVERIFY2(m_data->isValid(), qPrintable(m_data->error()));
     // The books' text files as their programs make them at start-up.
-    for (const biography::GeneratedText &files :
-         {biography::GeneratedText{"brelin2.ran", "brelin.lmo", biography::GeneratedText::From::Records},
-          biography::GeneratedText{"Korvan.krv", "korvan.lmo", biography::GeneratedText::From::TextCopy},
-          biography::GeneratedText{"Halvenn教典.ran", "rimdal.lmo", biography::GeneratedText::From::Records}}) {
+    for (const biography::GeneratedText &names :
+         {biography::kBiographyFiles, biography::kAnecdoteFiles, biography::kDoctrineFiles}) {
+        const biography::GeneratedText files = biography::inDataFolder(m_data->folder(), names);
         QVERIFY(biography::writePrepared(files, biography::prepareGeneratedText(files)));
     }
 }
@@ -150,8 +151,8 @@ void tst_CrossSearch::sameHitsAsThePrograms()
 {
     QFETCH(Source, source);
     QFETCH(QString, term);
-    const auto result = crosssearch::searchSource(source, crosssearch::searchTerm(term));
-    const QStringList expected = programLines(source, crosssearch::searchTerm(term));
+    const auto result = crosssearch::searchSource(folder(), source, crosssearch::searchTerm(term));
+    const QStringList expected = programLines(folder(), source, crosssearch::searchTerm(term));
     QVERIFY2(!expected.isEmpty(), "the demo data should hold the term");
     QCOMPARE(result.status, Status::Found);
     QCOMPARE(placesOf(result), expected);
@@ -174,21 +175,21 @@ void tst_CrossSearch::commentariesAndSong()
     // text holding it.
     QFETCH(Source, source);
     QFETCH(QString, term);
-    const auto result = crosssearch::searchSource(source, term);
+    const auto result = crosssearch::searchSource(folder(), source, term);
     QCOMPARE(result.status, Status::Found);
     QVERIFY(!result.hits.empty());
     int expected = 0;
     if (source == Source::VerseCommentary) {
-        verseindex::VRDBK1 m;
+        verseindex::VRDBK1 m(folder());
         m.set_verse_serial();
-        QVERIFY(m.load_kaisetu("KAISETSU.VDX"));
+        QVERIFY(m.load_kaisetu());
         for (int part = 1; part <= verseindex::kParts; ++part)
             for (int verse = 1; verse <= verseindex::kVersesPerPart[size_t(part)]; ++verse)
                 expected += m.kaisetu_text(part, verse).contains(term) ? 1 : 0;
     } else {
         songnotes::VRDBK1 m;
         m.load_song_table();
-        QVERIFY(m.load_commentary("tavlen.lmo"));
+        QVERIFY(m.load_commentary(m_data->filePath("tavlen.lmo")));
         for (int s = 0; s < songnotes::kSections; ++s) {
             const auto view = songnotes::sectionView(m, s);
             QString song;
@@ -204,23 +205,24 @@ void tst_CrossSearch::commentariesAndSong()
 
 void tst_CrossSearch::hitsOpenTheirProgramThere()
 {
-    const auto verses = crosssearch::searchSource(Source::VersesKanji, "光");
+    const auto verses = crosssearch::searchSource(folder(), Source::VersesKanji, "光");
     QVERIFY(!verses.hits.empty());
-    const auto n = verseindex::verseNumber(verseindex::termSearch(verseindex::Rendering::Kanji, "光").front());
+    const auto n = verseindex::verseNumber(
+        folder(), verseindex::termSearch(folder(), verseindex::Rendering::Kanji, "光").front());
     QCOMPARE(verses.hits.front().place.program, QStringLiteral("wvrdbk62"));
     QCOMPARE(verses.hits.front().place.arguments,
              (QStringList{"--verse", QStringLiteral("%1-%2").arg(n.part).arg(n.verse)}));
-    const auto directions = crosssearch::searchSource(Source::Directions, "普請");
+    const auto directions = crosssearch::searchSource(folder(), Source::Directions, "普請");
     QVERIFY(directions.hits.size() > 2);
     QCOMPARE(directions.hits[2].place.program, QStringLiteral("pellor4_2"));
     QCOMPARE(directions.hits[2].place.arguments, (QStringList{"--search", "普請", "--row", "3"}));
-    const auto anecdotes = crosssearch::searchSource(Source::Anecdotes, "光");
+    const auto anecdotes = crosssearch::searchSource(folder(), Source::Anecdotes, "光");
     QVERIFY(!anecdotes.hits.empty());
     QCOMPARE(anecdotes.hits.front().place.arguments, (QStringList{"--anecdotes", "--search", "光", "--row", "1"}));
-    const auto glossary = crosssearch::searchSource(Source::GlossaryFullText, "井戸");
+    const auto glossary = crosssearch::searchSource(folder(), Source::GlossaryFullText, "井戸");
     QVERIFY(!glossary.hits.empty());
     QCOMPARE(glossary.hits.front().place.arguments, (QStringList{"--fulltext", "井戸", "--row", "1"}));
-    const auto song = crosssearch::searchSource(Source::SongCommentary, "光");
+    const auto song = crosssearch::searchSource(folder(), Source::SongCommentary, "光");
     QVERIFY(!song.hits.empty());
     QCOMPARE(song.hits.front().place.program, QStringLiteral("tavlen1_2"));
     QCOMPARE(song.hits.front().place.arguments.first(), QStringLiteral("--section"));
@@ -231,10 +233,9 @@ void tst_CrossSearch::missingSourcesAreReportedAlone()
     // A folder with only the glossary: it is searched, the rest are missing.
     QTemporaryDir dir;
     QVERIFY(QFile::copy(m_data->filePath("wendik.jtn"), dir.filePath("wendik.jtn")));
-    const QString old = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(dir.path()));
+    const common::DataFolder glossaryOnly = common::DataFolder(dir.path()).readingOnly();
     for (Source source : crosssearch::kAllSources) {
-        const auto result = crosssearch::searchSource(source, "光");
+        const auto result = crosssearch::searchSource(glossaryOnly, source, "光");
         if (source == Source::GlossaryHeadwords || source == Source::GlossaryFullText)
             QCOMPARE(result.status, Status::Found);
         else if (source == Source::SongText) // the song is part of its program
@@ -245,7 +246,6 @@ void tst_CrossSearch::missingSourcesAreReportedAlone()
             QVERIFY(!result.problem.isEmpty());
     }
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"wendik.jtn"}); // nothing made
-    QVERIFY(QDir::setCurrent(old));
 }
 
 void tst_CrossSearch::fixtures_data()
@@ -272,23 +272,21 @@ void tst_CrossSearch::fixtures()
     QFETCH(QString, typed);
     QFETCH(int, hits);
     QTemporaryDir dir;
-    const QString old = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(dir.path()));
-    QVERIFY(testsupport::writeLines("pellor.pel", corpus));
+    QVERIFY(testsupport::writeLines(dir.filePath("pellor.pel"), corpus));
     const QString term = crosssearch::searchTerm(typed);
-    const auto result = crosssearch::searchSource(Source::Directions, term);
+    const auto result
+        = crosssearch::searchSource(common::DataFolder(dir.path()).readingOnly(), Source::Directions, term);
     QCOMPARE(int(result.hits.size()), hits);
     QCOMPARE(result.status, hits ? Status::Found : Status::NothingFound);
     if (hits == 1)
         QVERIFY(crosssearch::contextOf(result.hits.front().text(), term).start >= 0);
-    QVERIFY(QDir::setCurrent(old));
 }
 
 void tst_CrossSearch::cancelledSearchGivesNothing()
 {
     const std::atomic<bool> cancel{true};
     for (Source source : {Source::VersesKana, Source::Directions, Source::VerseCommentary}) {
-        const auto result = crosssearch::searchSource(source, "こころ", &cancel);
+        const auto result = crosssearch::searchSource(folder(), source, "こころ", &cancel);
         QCOMPARE(result.status, Status::Cancelled);
         QVERIFY(result.hits.empty());
     }

@@ -47,11 +47,11 @@ private:
     std::unique_ptr<testsupport::FakeUiServices> m_ui;
     std::unique_ptr<crosssearch::CrossWindow> m_window;
     QList<QStringList> m_opened;
+    QStringList m_openedFolders; // the data folder each was opened on
 };
 
 void tst_CrossWindow::initTestCase()
 {
-    common::RecordFile::setCreateMissingFiles(false);
     m_data = std::make_unique<testsupport::DemoFolder>();
     QVERIFY2(m_data->isValid(), qPrintable(m_data->error()));
 }
@@ -59,10 +59,12 @@ void tst_CrossWindow::initTestCase()
 void tst_CrossWindow::init()
 {
     m_ui = std::make_unique<testsupport::FakeUiServices>();
-    m_window = std::make_unique<crosssearch::CrossWindow>();
+    m_window = std::make_unique<crosssearch::CrossWindow>(m_data->folder().readingOnly());
     m_opened.clear();
-    m_window->setLauncher([this](const QString &program, const QStringList &arguments) {
+    m_openedFolders.clear();
+    m_window->setLauncher([this](const QString &program, const QStringList &arguments, const QString &folder) {
         m_opened << (QStringList{program} + arguments);
+        m_openedFolders << folder;
         return true;
     });
     m_window->show();
@@ -105,7 +107,7 @@ void tst_CrossWindow::groupedWithCounts()
     QStringList expected;
     int total = 0;
     for (Source s : crosssearch::kAllSources) {
-        const auto result = crosssearch::searchSource(s, "光");
+        const auto result = crosssearch::searchSource(m_data->folder().readingOnly(), s, "光");
         expected << crosssearch::sourceName(s) + QStringLiteral("　%1件").arg(result.hits.size());
         total += int(result.hits.size());
     }
@@ -114,7 +116,7 @@ void tst_CrossWindow::groupedWithCounts()
     // The rows of a source are its hits, in its order.
     const auto &model = m_window->model();
     const QModelIndex directions = model.index(9, 0);
-    const auto result = crosssearch::searchSource(Source::Directions, "光");
+    const auto result = crosssearch::searchSource(m_data->folder().readingOnly(), Source::Directions, "光");
     QCOMPARE(model.rowCount(directions), int(result.hits.size()));
     QCOMPARE(model.index(3, 0, directions).data().toString(), result.hits[3].where);
     const QString context = model.index(3, 1, directions).data().toString();
@@ -152,7 +154,8 @@ void tst_CrossWindow::newSearchCancelsTheLast()
     QStringList expected;
     for (Source s : crosssearch::kAllSources)
         expected << crosssearch::sourceName(s)
-                + QStringLiteral("　%1件").arg(crosssearch::searchSource(s, "普請").hits.size());
+                + QStringLiteral("　%1件").arg(
+                    crosssearch::searchSource(m_data->folder().readingOnly(), s, "普請").hits.size());
     QCOMPARE(groups(), expected);
     QCOMPARE(m_window->model().term(), QStringLiteral("普請"));
 }
@@ -188,6 +191,7 @@ void tst_CrossWindow::keyboardWalkShowsAndOpens()
     QTest::keyClick(tree, Qt::Key_Return);
     QCOMPARE(m_opened.size(), 1);
     QCOMPARE(m_opened.first(), QStringList{second->place.program} + second->place.arguments);
+    QCOMPARE(m_openedFolders, QStringList{m_data->path()}); // the folder searched
     // Tab leaves the pane as every text box does.
     pane->setFocus();
     QTest::keyClick(pane, Qt::Key_Tab);

@@ -130,7 +130,7 @@ void tst_Places::commandLine()
 
 void tst_Places::verse()
 {
-    verseindex::Program program;
+    verseindex::Program program(m_data->folder());
     auto window = std::make_unique<verseindex::VRDMAIN>(program);
     window->show();
     QVERIFY(window->showPlace({{"verse", "3-12"}}));
@@ -151,7 +151,7 @@ void tst_Places::verse()
 
 void tst_Places::section()
 {
-    songnotes::Program program;
+    songnotes::Program program(m_data->folder());
     auto window = std::make_unique<songnotes::VRDMAIN>(program);
     QVERIFY(window->isStarted());
     window->show();
@@ -166,7 +166,7 @@ void tst_Places::section()
 
 void tst_Places::directionsHit()
 {
-    auto window = std::make_unique<directions::pellor_main>();
+    auto window = std::make_unique<directions::pellor_main>(m_data->folder());
     window->show();
     QVERIFY(window->showPlace({{"search", "普請"}, {"row", "3"}}));
     std::vector<directions::Entry> hits;
@@ -196,9 +196,9 @@ void tst_Places::bookHits()
     QFETCH(QString, term);
     std::unique_ptr<biography::BookWindow> window;
     if (program == "Lumo35")
-        window = std::make_unique<biography::KORVANMAIN>();
+        window = std::make_unique<biography::KORVANMAIN>(m_data->folder());
     else
-        window = std::make_unique<doctrine::KORVANMAIN>();
+        window = std::make_unique<doctrine::KORVANMAIN>(m_data->folder());
     QVERIFY(window->isStarted());
     window->show();
     common::Place place{{"search", term}, {"row", "2"}};
@@ -214,7 +214,7 @@ void tst_Places::bookHits()
     QVERIFY(text->textCursor().hasSelection() || !text->toPlainText().isEmpty());
     if (anecdotes) {
         std::vector<biography::AnecdoteHit> hits;
-        biography::anecdoteSearch("korvan.lmo", term, hits);
+        biography::anecdoteSearch(m_data->filePath("korvan.lmo"), term, hits);
         QCOMPARE(list->item(1)->text(), hits[1].title);
     }
     window.reset();
@@ -234,7 +234,7 @@ void tst_Places::glossaryEntry()
 {
     QFETCH(QString, option);
     QFETCH(QString, term);
-    auto window = std::make_unique<glossaryapp::KORVANMAIN>();
+    auto window = std::make_unique<glossaryapp::KORVANMAIN>(m_data->folder());
     QVERIFY(window->isStarted());
     window->show();
     QVERIFY(window->showPlace({{option, term}, {"row", "2"}}));
@@ -242,6 +242,7 @@ void tst_Places::glossaryEntry()
     QVERIFY(list->count() > 2);
     QCOMPARE(list->currentRow(), 1);
     const auto result = crosssearch::searchSource(
+        m_data->folder().readingOnly(),
         option == "term" ? crosssearch::Source::GlossaryHeadwords : crosssearch::Source::GlossaryFullText, term);
     QCOMPARE(list->item(1)->text(), result.hits[1].where);
     window.reset();
@@ -250,12 +251,13 @@ void tst_Places::glossaryEntry()
 void tst_Places::crossSearchPlacesOpenTheSameHit()
 {
     // The place an all-texts hit names shows that same hit in its program.
-    const auto result = crosssearch::searchSource(crosssearch::Source::Directions, "普請");
+    const auto result
+        = crosssearch::searchSource(m_data->folder().readingOnly(), crosssearch::Source::Directions, "普請");
     QVERIFY(result.hits.size() > 5);
     const crosssearch::Hit &hit = result.hits[5];
     const QStringList a = hit.place.arguments;
     common::Place place = common::placeOnCommandLine(QStringList{"pellor4_2"} + a, directions::about());
-    auto window = std::make_unique<directions::pellor_main>();
+    auto window = std::make_unique<directions::pellor_main>(m_data->folder());
     window->show();
     QVERIFY(window->showPlace(place));
     auto *list = window->findChild<QAbstractItemView *>("List1");
@@ -270,7 +272,7 @@ void tst_Places::handedToTheRunningCopy()
     // rimdal22 started with a place hands it over and ends.
     QWidget running;
     QList<common::Place> received;
-    common::acceptPlaces(doctrine::about(), &running, [&](const common::Place &p) { received << p; });
+    common::acceptPlaces(doctrine::about(), m_data->path(), &running, [&](const common::Place &p) { received << p; });
     QProcess second;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");

@@ -64,9 +64,10 @@ private:
     void search(const QString &term);
     void click(QAbstractItemView *list, int row);
     QString sep() const { return QDir::separator(); }
+    // A file of the test's data folder.
+    QString at(const QString &name) const { return m_dir->filePath(name); }
 
     std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_oldDir;
     std::unique_ptr<testsupport::FakeUiServices> m_ui;
     std::unique_ptr<pellor_main> m_window;
 };
@@ -74,8 +75,6 @@ private:
 void tst_Pellor::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
-    m_oldDir = QDir::currentPath();
-    QDir::setCurrent(m_dir->path());
     QStringList corpus;
     const QStringList months = {"一", "二", "三", "四", "五", "六", "七", "八", "九", "十", "十一", "十二"};
     for (int i = 0; i < months.size(); ++i) {
@@ -88,10 +87,10 @@ void tst_Pellor::init()
             corpus << "八件の語";
         corpus << "/";
     }
-    QVERIFY(testsupport::writeLines("pellor.pel", corpus));
-    QVERIFY(testsupport::writeLines("pellor4_2.txt", {"説明書", "", "二行目"}));
+    QVERIFY(testsupport::writeLines(at("pellor.pel"), corpus));
+    QVERIFY(testsupport::writeLines(at("pellor4_2.txt"), {"説明書", "", "二行目"}));
     m_ui = std::make_unique<testsupport::FakeUiServices>();
-    m_window = std::make_unique<pellor_main>();
+    m_window = std::make_unique<pellor_main>(common::DataFolder(m_dir->path()));
     m_window->show();
 }
 
@@ -99,7 +98,6 @@ void tst_Pellor::cleanup()
 {
     m_window.reset();
     m_ui.reset();
-    QDir::setCurrent(m_oldDir);
     m_dir.reset();
     // Every window of the test went with it.
     QVERIFY2(testsupport::windowsLeft().isEmpty(), qPrintable(testsupport::windowsLeft().join(u',')));
@@ -118,11 +116,11 @@ void tst_Pellor::click(QAbstractItemView *list, int row)
 void tst_Pellor::startUp()
 {
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Pellor検索"));
-    const auto stored = settings::readEditorSettings("DIR.PEL");
+    const auto stored = settings::readEditorSettings(at("DIR.PEL"));
     QVERIFY(stored.has_value());
-    QCOMPARE(stored->exportFolder, QDir::toNativeSeparators(QDir::currentPath()));
-    QCOMPARE(stored->editorPath, QDir::toNativeSeparators(QDir::currentPath()));
-    QVERIFY(QFile::exists("$$$.tmp"));
+    QCOMPARE(stored->exportFolder, QDir::toNativeSeparators(m_dir->path()));
+    QCOMPARE(stored->editorPath, QDir::toNativeSeparators(m_dir->path()));
+    QVERIFY(QFile::exists(at("$$$.tmp")));
     QVERIFY(!child<QWidget>("Image1")->isHidden());
     QCOMPARE(child<QLabel>("Label4")->text(), QStringLiteral("Pellor検索ソフト　Ver. 4.2"));
     QVERIFY(!enabled("taiki") && !enabled("modoru") && !enabled("susumu") && !enabled("FILE1"));
@@ -160,11 +158,11 @@ void tst_Pellor::noHits()
 void tst_Pellor::unreadableCorpusIsNamed()
 {
     trigger("START1");
-    QVERIFY(QDir().rename("pellor.pel", "pellor.aside"));
-    QVERIFY(QDir().mkdir("pellor.pel"));
+    QVERIFY(QDir(m_dir->path()).rename("pellor.pel", "pellor.aside"));
+    QVERIFY(QDir(m_dir->path()).mkdir("pellor.pel"));
     search("春");
-    QVERIFY(QDir().rmdir("pellor.pel"));
-    QVERIFY(QDir().rename("pellor.aside", "pellor.pel"));
+    QVERIFY(QDir(m_dir->path()).rmdir("pellor.pel"));
+    QVERIFY(QDir(m_dir->path()).rename("pellor.aside", "pellor.pel"));
     QCOMPARE(m_ui->messages.last().text, QStringLiteral("検索エラーです\rpellor.pel が読み込めません"));
     QCOMPARE(m_window->history().count(), 0);
 }
@@ -178,7 +176,7 @@ void tst_Pellor::tooManyHitsAreCounted()
     for (int i = 0; i < 5238; ++i)
         corpus << QStringLiteral("記録%1").arg(i) << ""
                << "/";
-    QVERIFY(testsupport::writeLines("pellor.pel", corpus));
+    QVERIFY(testsupport::writeLines(at("pellor.pel"), corpus));
     search("記録");
     QCOMPARE(m_ui->messages.last().text, QStringLiteral("該当件数が多すぎます（5238件）"));
     // No set is added; the set shown and the search box stay.
@@ -229,7 +227,7 @@ void tst_Pellor::pagingShowsFullSets()
     for (const QString &kind : {QStringLiteral("甲"), QStringLiteral("乙")})
         for (int i = 0; i < directions::kMaxHitsPerSet; ++i)
             corpus << kind + QStringLiteral("の記録%1").arg(i) << QString() << "/";
-    QVERIFY(testsupport::writeLines("pellor.pel", corpus));
+    QVERIFY(testsupport::writeLines(at("pellor.pel"), corpus));
     trigger("START1");
     search("甲");
     search("乙");
@@ -315,8 +313,8 @@ void tst_Pellor::registerAndOpen()
     trigger("START1");
     search("春");
     trigger("touroku");
-    QVERIFY(QFile::exists(QStringLiteral("春.pld")));
-    const QString start = QDir::toNativeSeparators(QDir::currentPath()) + sep();
+    QVERIFY(QFile::exists(at("春.pld")));
+    const QString start = QDir::toNativeSeparators(m_dir->path()) + sep();
     QCOMPARE(m_ui->messages.last().text, start + QStringLiteral("　に (春.pld )として登録しました"));
     QCOMPARE(m_ui->messages.last().title, QStringLiteral("ﾌｧｲﾙ登録"));
     trigger("t_hyojii");
@@ -337,7 +335,7 @@ void tst_Pellor::registerAndOpen()
 
 void tst_Pellor::emptyRegisteredFile()
 {
-    QFile empty("空.pld");
+    QFile empty(at("空.pld"));
     QVERIFY(empty.open(QIODevice::WriteOnly));
     empty.close();
     trigger("t_hyojii");
@@ -349,7 +347,7 @@ void tst_Pellor::emptyRegisteredFile()
 void tst_Pellor::exports()
 {
     QTemporaryDir out;
-    settings::writeEditorSettings("DIR.PEL", {out.path(), "/no/editor"});
+    settings::writeEditorSettings(at("DIR.PEL"), {out.path(), "/no/editor"});
     trigger("START1");
     search("春");
     trigger("kakidasi");
@@ -367,7 +365,7 @@ void tst_Pellor::exports()
     QCOMPARE(lines->value(1), QStringLiteral("一月の指図 《  》"));
     QCOMPARE(m_ui->messages.last().text, folder + QStringLiteral(" に( 春W.TXT )として書き出ししました"));
 
-    settings::writeEditorSettings("DIR.PEL", {folder + "/missing", "/no/editor"});
+    settings::writeEditorSettings(at("DIR.PEL"), {folder + "/missing", "/no/editor"});
     trigger("kakidasi_w");
     QCOMPARE(m_ui->messages.last().text, QStringLiteral("ディスクが用意されていません"));
 }
@@ -403,7 +401,7 @@ void tst_Pellor::editorHandOver()
 {
     trigger("START1");
     search("春");
-    settings::writeEditorSettings("DIR.PEL", {QDir::currentPath(), "/no/such/editor"});
+    settings::writeEditorSettings(at("DIR.PEL"), {m_dir->path(), "/no/such/editor"});
     trigger("EDITER");
     QCOMPARE(m_ui->messages.last().text, QStringLiteral("エディターが登録されてないか　検索が行われていません"));
     QVERIFY(enabled("modoru"));
@@ -411,14 +409,14 @@ void tst_Pellor::editorHandOver()
 
     // An export reads DIR.PEL again, and the editor with it; an editor named
     // by a DIR.PEL is asked about once, and the answer is kept.
-    const QString editor = QDir::current().filePath("editor.sh");
+    const QString editor = QDir(m_dir->path()).filePath("editor.sh");
     {
         QFile script(editor);
         QVERIFY(script.open(QIODevice::WriteOnly));
         script.write("#!/bin/sh\nexit 0\n");
     }
     QFile(editor).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    settings::writeEditorSettings("DIR.PEL", {QDir::currentPath(), editor});
+    settings::writeEditorSettings(at("DIR.PEL"), {m_dir->path(), editor});
     trigger("kakidasi_w");
     trigger("modoru");
     m_ui->messages.clear();
@@ -437,7 +435,7 @@ void tst_Pellor::editorHandOver()
     trigger("modoru");
     trigger("EDITER");
     QVERIFY(m_ui->messages.isEmpty());
-    QVERIFY(QFile::exists(QStringLiteral("春.tmp")));
+    QVERIFY(QFile::exists(at("春.tmp")));
 }
 
 void tst_Pellor::onePageKeepsTheNarrowing()
@@ -462,19 +460,19 @@ void tst_Pellor::onePageKeepsTheNarrowing()
 
 void tst_Pellor::exitRemovesOwnTempFiles()
 {
-    QVERIFY(testsupport::writeLines("other.tmp", {"x"}));
+    QVERIFY(testsupport::writeLines(at("other.tmp"), {"x"}));
     trigger("START1");
     search("春");
     child<QPushButton>("Command1")->click();
-    QVERIFY(QFile::exists("春-narrowing.tmp"));
+    QVERIFY(QFile::exists(at("春-narrowing.tmp")));
     trigger("ITIRAN");
-    QVERIFY(QFile::exists("春.tmp"));
+    QVERIFY(QFile::exists(at("春.tmp")));
     trigger("OWARI");
     QCOMPARE(m_ui->programEnds, 1);
-    QVERIFY(!QFile::exists("春.tmp"));
-    QVERIFY(!QFile::exists("春-narrowing.tmp"));
-    QVERIFY(!QFile::exists("$$$.tmp"));
-    QVERIFY(QFile::exists("other.tmp"));
+    QVERIFY(!QFile::exists(at("春.tmp")));
+    QVERIFY(!QFile::exists(at("春-narrowing.tmp")));
+    QVERIFY(!QFile::exists(at("$$$.tmp")));
+    QVERIFY(QFile::exists(at("other.tmp")));
 }
 
 void tst_Pellor::views_data()
@@ -573,7 +571,7 @@ void tst_Pellor::commandsInAnotherViewUseTheSetShownLast()
     QVERIFY(m_ui->messages.isEmpty());
     // With one set: search, manual, one-page.
     m_window.reset();
-    m_window = std::make_unique<pellor_main>();
+    m_window = std::make_unique<pellor_main>(common::DataFolder(m_dir->path()));
     m_window->show();
     trigger("START1");
     search("十二");
@@ -604,7 +602,7 @@ void tst_Pellor::keyboardChoosesTheRow()
     QFETCH(QList<int>, keys);
     QFETCH(int, row);
     QTemporaryDir out;
-    settings::writeEditorSettings("DIR.PEL", {out.path(), "/no/editor"});
+    settings::writeEditorSettings(at("DIR.PEL"), {out.path(), "/no/editor"});
     trigger("START1");
     search("月例");
     auto *list = child<QAbstractItemView>("List1");

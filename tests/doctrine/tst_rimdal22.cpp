@@ -60,7 +60,7 @@ void tst_Rimdal22::cleanupTestCase()
 void tst_Rimdal22::init()
 {
     openWindow();
-    m_book = common::readTextLines("rimdal.lmo").value_or(QStringList());
+    m_book = common::readTextLines(m_data->filePath("rimdal.lmo")).value_or(QStringList());
 }
 
 void tst_Rimdal22::cleanup()
@@ -95,13 +95,11 @@ void tst_Rimdal22::startUp()
 void tst_Rimdal22::refusedStart()
 {
     QTemporaryDir dir;
-    QDir::setCurrent(dir.path());
-    QFile ran(QStringLiteral("Halvenn教典.ran"));
+    QFile ran(dir.filePath(QStringLiteral("Halvenn教典.ran")));
     QVERIFY(ran.open(QIODevice::WriteOnly));
     ran.write(QByteArray(99, ' '));
     ran.close();
-    KORVANMAIN window;
-    QDir::setCurrent(m_data->path());
+    KORVANMAIN window{common::DataFolder(dir.path())};
     QVERIFY(!window.isStarted());
     QCOMPARE(m_ui->messages[0].text, QStringLiteral("エラーです　起動できません\rHalvenn教典.ran が短すぎます"));
     QCOMPARE(m_ui->programEnds, 1);
@@ -110,16 +108,15 @@ void tst_Rimdal22::refusedStart()
 void tst_Rimdal22::firstStartInAnEmptyFolderCreatesNothing()
 {
     QTemporaryDir dir;
-    QDir::setCurrent(dir.path());
+    const common::DataFolder empty(dir.path());
     {
-        KORVANMAIN window;
+        KORVANMAIN window(empty);
         QVERIFY(!window.isStarted());
     }
-    QCOMPARE(QDir().entryList(QDir::Files), QStringList());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
     // ...so the next start refuses the same way, not with an empty book.
-    KORVANMAIN again;
+    KORVANMAIN again(empty);
     QVERIFY(!again.isStarted());
-    QDir::setCurrent(m_data->path());
     QCOMPARE(m_ui->messages.size(), 2);
     QCOMPARE(m_ui->messages[1].text, QStringLiteral("エラーです　起動できません\rHalvenn教典.ran が読み込めません"));
 }
@@ -193,9 +190,9 @@ void tst_Rimdal22::manual()
     QVERIFY(!enabled("MANYUAL"));
     QVERIFY(child<QListWidget>("List2")->count() > 5);
     trigger("brelinserch");
-    QFile::rename("rimdal22.TXT", "manual.bak");
+    QFile::rename(m_data->filePath("rimdal22.TXT"), m_data->filePath("manual.bak"));
     trigger("MANYUAL");
-    QFile::rename("manual.bak", "rimdal22.TXT");
+    QFile::rename(m_data->filePath("manual.bak"), m_data->filePath("rimdal22.TXT"));
     QCOMPARE(m_ui->messages.last().text, QStringLiteral("rimdal22.TXTが見つかりません"));
 }
 

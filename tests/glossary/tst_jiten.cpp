@@ -55,7 +55,6 @@ private:
     void typeSearch(const QString &term);
 
     QTemporaryDir m_dir;
-    QString m_oldDir;
     testsupport::FakeUiServices *m_ui = nullptr;
     GlossaryHost *m_host = nullptr;
     QMainWindow *m_hostWindow = nullptr;
@@ -80,14 +79,12 @@ void tst_Jiten::initTestCase()
     }
     file += "*end";
     QVERIFY(testsupport::writeLines(m_dir.filePath("wendik.jtn"), file));
-    m_oldDir = QDir::currentPath();
 }
 
 void tst_Jiten::init()
 {
-    QDir::setCurrent(m_dir.path());
     m_ui = new testsupport::FakeUiServices;
-    m_host = new GlossaryHost(JitenConfig());
+    m_host = new GlossaryHost(common::DataFolder(m_dir.path()), JitenConfig());
     m_hostWindow = new QMainWindow;
     m_hostBox = new QLineEdit(m_hostWindow);
     m_hostWindow->setCentralWidget(m_hostBox);
@@ -105,7 +102,6 @@ void tst_Jiten::cleanup()
     delete m_hostWindow;
     delete m_host;
     delete m_ui;
-    QDir::setCurrent(m_oldDir);
     // Every window of the test went with it.
     QVERIFY2(testsupport::windowsLeft().isEmpty(), qPrintable(testsupport::windowsLeft().join(u',')));
 }
@@ -171,10 +167,10 @@ void tst_Jiten::openWithHostSelection()
 
 void tst_Jiten::missingFileAtHost()
 {
-    QDir::setCurrent(QDir::tempPath());
     QTemporaryDir empty;
-    QDir::setCurrent(empty.path());
-    m_host->open(m_hostWindow, m_hostCommand, QString());
+    GlossaryHost host(common::DataFolder(empty.path()), JitenConfig());
+    host.open(m_hostWindow, m_hostCommand, QString());
+    QVERIFY(!host.window());
     QVERIFY(!m_host->window());
     QVERIFY(m_hostCommand->isEnabled());
     QCOMPARE(m_ui->messages.size(), 1);
@@ -187,9 +183,8 @@ void tst_Jiten::missingFileAtHost()
 void tst_Jiten::missingFileAtLoad()
 {
     QTemporaryDir empty;
-    QDir::setCurrent(empty.path());
     GlossaryState state;
-    jiten w(JitenConfig(), state, QString());
+    jiten w(common::DataFolder(empty.path()), JitenConfig(), state, QString());
     QVERIFY(!w.isLoaded());
     QCOMPARE(m_ui->messages.size(), 1);
     QCOMPARE(m_ui->messages[0].text, QStringLiteral("辞書ファイル(wendik.jtn)がありません"));

@@ -30,7 +30,6 @@ class tst_Wendik30 : public QObject, private testsupport::WindowDriver
 
 private Q_SLOTS:
     void initTestCase();
-    void cleanupTestCase();
     void init();
     void cleanup();
     void startsOnTitlePicture();
@@ -57,7 +56,6 @@ private:
     QString selection() const { return child<QPlainTextEdit>("Text1")->textCursor().selectedText(); }
 
     QTemporaryDir m_dir;
-    QString m_oldDir;
     std::unique_ptr<testsupport::FakeUiServices> m_ui;
     std::unique_ptr<KORVANMAIN> m_window;
 };
@@ -77,19 +75,12 @@ void tst_Wendik30::initTestCase()
     file += "*end";
     QVERIFY(testsupport::writeLines(m_dir.filePath("wendik.jtn"), file));
     QVERIFY(testsupport::writeLines(m_dir.filePath("wendik30.TXT"), {"用語集の説明書", "", "二行目"}));
-    m_oldDir = QDir::currentPath();
-    QDir::setCurrent(m_dir.path());
-}
-
-void tst_Wendik30::cleanupTestCase()
-{
-    QDir::setCurrent(m_oldDir);
 }
 
 void tst_Wendik30::init()
 {
     m_ui = std::make_unique<testsupport::FakeUiServices>();
-    m_window = std::make_unique<KORVANMAIN>();
+    m_window = std::make_unique<KORVANMAIN>(common::DataFolder(m_dir.path()));
     m_window->show();
 }
 
@@ -125,9 +116,7 @@ void tst_Wendik30::startsOnTitlePicture()
 void tst_Wendik30::missingGlossaryEndsTheProgram()
 {
     QTemporaryDir empty;
-    QDir::setCurrent(empty.path());
-    KORVANMAIN window;
-    QDir::setCurrent(m_dir.path());
+    KORVANMAIN window{common::DataFolder(empty.path())};
     QVERIFY(!window.isStarted());
     QCOMPARE(m_ui->messages.size(), 1);
     QCOMPARE(m_ui->messages[0].text, QStringLiteral("辞書ファイル(wendik.jtn)がありません"));
@@ -210,7 +199,7 @@ void tst_Wendik30::readFailureTakesTheLinksAway()
     search("Text4", "光明");
     QCOMPARE(child<QListWidget>("List2")->item(0)->text(), QStringLiteral("→天光"));
     // The file is cut inside an entry while the program runs.
-    QFile file("wendik.jtn");
+    QFile file(m_dir.filePath("wendik.jtn"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray whole = file.readAll();
     file.close();
@@ -310,13 +299,11 @@ void tst_Wendik30::capacity()
         file += entry("Y", QStringLiteral("語%1").arg(i), "ご");
     file += "*end";
     QVERIFY(testsupport::writeLines(dir.filePath("wendik.jtn"), file));
-    QDir::setCurrent(dir.path());
-    KORVANMAIN window;
+    KORVANMAIN window{common::DataFolder(dir.path())};
     window.findChild<QAction *>("SERCH")->trigger();
     auto *box = window.findChild<QLineEdit *>("Text4");
     box->setText("語");
     QTest::keyClick(box, Qt::Key_Return);
-    QDir::setCurrent(m_dir.path());
     QCOMPARE(window.findChild<QListWidget *>("List1")->count(), found ? entries : 0);
     QCOMPARE(m_ui->messages.isEmpty(), found);
     if (!found)

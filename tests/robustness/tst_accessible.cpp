@@ -103,7 +103,7 @@ void tst_Accessible::everyControlHasANameAndRole()
 {
     QStringList report;
     int windows = 0;
-    scenes::visitAll([&](QWidget *window, const QString &name) {
+    scenes::visitAll(m_folder->folder(), [&](QWidget *window, const QString &name) {
         ++windows;
         for (const QString &m : unnamed(window))
             report << name + QStringLiteral(": ") + m;
@@ -118,7 +118,7 @@ void tst_Accessible::everyControlHasANameAndRole()
 void tst_Accessible::spreadsReadInReadingOrder()
 {
     int spreads = 0;
-    scenes::visitAll([&](QWidget *window, const QString &name) {
+    scenes::visitAll(m_folder->folder(), [&](QWidget *window, const QString &name) {
         auto *picture = window->findChild<QWidget *>(QStringLiteral("Picture1"));
         if (!picture || !picture->findChild<common::VerticalLabel *>())
             return;

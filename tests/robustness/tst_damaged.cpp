@@ -188,7 +188,7 @@ void closeTopLevels(QWidget *owner)
 // What a reader does in wvrdbk62, every command that reads a file.
 void walkVerseIndex(const QString &folder)
 {
-    verseindex::Program p;
+    verseindex::Program p{common::DataFolder(folder)};
     verseindex::VRDMAIN main(p);
     trigger(&main, "MANYUARU");
     trigger(&main, "VRDBK");
@@ -223,9 +223,9 @@ void walkVerseIndex(const QString &folder)
 }
 
 // What a reader does in tavlen1_2, every command that reads a file.
-void walkSongNotes(const QString &)
+void walkSongNotes(const QString &folder)
 {
-    songnotes::Program p;
+    songnotes::Program p{common::DataFolder(folder)};
     songnotes::VRDMAIN main(p);
     if (main.isStarted()) {
         songnotes::VRDPAGE viewer(p);
@@ -236,9 +236,9 @@ void walkSongNotes(const QString &)
 }
 
 // What a reader does in pellor4_2, every command that reads a file.
-void walkDirections(const QString &)
+void walkDirections(const QString &folder)
 {
-    directions::pellor_main w;
+    directions::pellor_main w{common::DataFolder(folder)};
     trigger(&w, "START1");
     enter(child<QLineEdit>(&w, "Text3"), QStringLiteral("伺い"));
     if (w.history().count() > 0) {
@@ -256,9 +256,9 @@ void walkDirections(const QString &)
 }
 
 // What a reader does in Lumo35, every command that reads a file.
-void walkBiography(const QString &)
+void walkBiography(const QString &folder)
 {
-    biography::KORVANMAIN w;
+    biography::KORVANMAIN w{common::DataFolder(folder)};
     if (w.isStarted()) {
         trigger(&w, "brelinserch");
         enter(child<QLineEdit>(&w, "Text1"), QStringLiteral("旅"));
@@ -274,9 +274,9 @@ void walkBiography(const QString &)
 }
 
 // What a reader does in rimdal22, every command that reads a file.
-void walkDoctrine(const QString &)
+void walkDoctrine(const QString &folder)
 {
-    doctrine::KORVANMAIN w;
+    doctrine::KORVANMAIN w{common::DataFolder(folder)};
     if (w.isStarted()) {
         trigger(&w, "brelinserch");
         enter(child<QLineEdit>(&w, "Text1"), QStringLiteral("教"));
@@ -288,9 +288,9 @@ void walkDoctrine(const QString &)
 }
 
 // What a reader does in wendik30, every command that reads a file.
-void walkGlossaryProgram(const QString &)
+void walkGlossaryProgram(const QString &folder)
 {
-    glossaryapp::KORVANMAIN w;
+    glossaryapp::KORVANMAIN w{common::DataFolder(folder)};
     if (w.isStarted()) {
         trigger(&w, "SERCH");
         enter(child<QLineEdit>(&w, "Text4"), QStringLiteral("光"));
@@ -303,9 +303,9 @@ void walkGlossaryProgram(const QString &)
 }
 
 // What a reader does in jiten, every command that reads a file.
-void walkGlossaryWindow(const QString &)
+void walkGlossaryWindow(const QString &folder)
 {
-    glossary::GlossaryHost host{glossary::JitenConfig()};
+    glossary::GlossaryHost host{common::DataFolder(folder), glossary::JitenConfig()};
     QWidget hostWindow;
     host.glossaryTerm = QStringLiteral("光");
     host.open(&hostWindow, nullptr, QString());
@@ -385,8 +385,6 @@ void tst_Damaged::programs()
     QMap<QString, QByteArray> before;
     for (const QString &name : QDir(outside.path()).entryList(QDir::Files))
         before.insert(name, readBytes(outside.filePath(name)));
-    const QString old = QDir::currentPath();
-    QDir::setCurrent(dir.path());
     testsupport::FakeUiServices ui;
     ui.answers = QStringList{"5", "1", "1", "1", "5"};
 
@@ -394,7 +392,6 @@ void tst_Damaged::programs()
         if (program == QLatin1String(walk.first))
             walk.second(dir.path());
     }
-    QDir::setCurrent(old);
     // Nothing was written through a link.
     for (auto it = before.cbegin(); it != before.cend(); ++it)
         QVERIFY2(readBytes(outside.filePath(it.key())) == it.value(), qPrintable(it.key()));

@@ -46,26 +46,17 @@ class tst_GlossaryHosts : public QObject
 
 private Q_SLOTS:
     void initTestCase();
-    void cleanupTestCase();
     void hostOpenedLater_data();
     void hostOpenedLater();
 
 private:
     QTemporaryDir m_data;
-    QString m_oldDir;
 };
 
 void tst_GlossaryHosts::initTestCase()
 {
     QString error;
     QVERIFY2(testsupport::makeDemoData(m_data.path(), &error), qPrintable(error));
-    m_oldDir = QDir::currentPath();
-    QDir::setCurrent(m_data.path());
-}
-
-void tst_GlossaryHosts::cleanupTestCase()
-{
-    QDir::setCurrent(m_oldDir);
 }
 
 void tst_GlossaryHosts::hostOpenedLater_data()
@@ -91,8 +82,9 @@ void tst_GlossaryHosts::hostOpenedLater()
     QFETCH(bool, closeBox);
     testsupport::FakeUiServices ui;
     const bool verses = program == "wvrdbk62";
-    verseindex::Program versesProgram;
-    songnotes::Program songsProgram;
+    const common::DataFolder folder(m_data.path());
+    verseindex::Program versesProgram(folder);
+    songnotes::Program songsProgram(folder);
     std::unique_ptr<QMainWindow> main;
     glossary::GlossaryHost &host = verses ? versesProgram.glossary : songsProgram.glossary;
     if (verses)

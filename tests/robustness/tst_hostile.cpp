@@ -51,22 +51,20 @@ QStringList strayFiles(const QString &root, const QStringList &allowed)
     return stray;
 }
 
-// A data folder (the current folder while the object lives) and an export
-// folder side by side in one temporary folder.
+// A data folder and an export folder side by side in one temporary folder.
 struct Folders
 {
     QTemporaryDir root;
     QString data = root.filePath("data");
     QString out = root.filePath("out");
-    QString old = QDir::currentPath();
 
     Folders()
     {
         QDir().mkpath(data);
         QDir().mkpath(out);
-        QDir::setCurrent(data);
     }
-    ~Folders() { QDir::setCurrent(old); }
+    QString inData(const QString &name) const { return QDir(data).filePath(name); }
+    common::DataFolder folder() const { return common::DataFolder(data); }
 };
 
 } // namespace
@@ -128,11 +126,11 @@ void tst_Hostile::directionsCommands()
     QFETCH(QList<bool>, usable);
     Folders f;
     QVERIFY(testsupport::writeLines(
-        "pellor.pel", {"first", "second", "body " + term + " body", "/", "other", "", "text " + term, "/"}));
-    QVERIFY(settings::writeEditorSettings("DIR.PEL", {f.out, "/no/editor"}));
+        f.inData("pellor.pel"), {"first", "second", "body " + term + " body", "/", "other", "", "text " + term, "/"}));
+    QVERIFY(settings::writeEditorSettings(f.inData("DIR.PEL"), {f.out, "/no/editor"}));
     {
         testsupport::FakeUiServices ui;
-        directions::pellor_main w;
+        directions::pellor_main w(f.folder());
         w.findChild<QAction *>("START1")->trigger();
         testsupport::enterText(w.findChild<QLineEdit *>("Text3"), term);
         QCOMPARE(w.history().count(), 1);
@@ -167,16 +165,16 @@ void tst_Hostile::biographyExport()
     QFETCH(bool, written);
     Folders f;
     {
-        QFile ran("brelin2.ran");
+        QFile ran(f.inData("brelin2.ran"));
         QVERIFY(ran.open(QIODevice::WriteOnly));
         for (int i = 0; i < 3; ++i)
             ran.write(common::encodeField(QStringLiteral("第　一　章"), 66));
     }
-    QVERIFY(testsupport::writeLines("Korvan.krv", {"其の一", "本文 " + term, "", "其の二", term, ""}));
+    QVERIFY(testsupport::writeLines(f.inData("Korvan.krv"), {"其の一", "本文 " + term, "", "其の二", term, ""}));
     {
         testsupport::FakeUiServices ui;
-        QVERIFY(settings::writeFolderSetting(QStringLiteral("LUMO.DIR"), f.out));
-        biography::KORVANMAIN w;
+        QVERIFY(settings::writeFolderSetting(f.inData("LUMO.DIR"), f.out));
+        biography::KORVANMAIN w(f.folder());
         QVERIFY(w.isStarted());
         w.findChild<QAction *>("SERCH")->trigger();
         auto *box = w.findChild<QLineEdit *>("Text1");
@@ -192,8 +190,6 @@ void tst_Hostile::biographyExport()
 void tst_Hostile::editorIsOneProgramWithOneArgument()
 {
     QTemporaryDir root;
-    const QString old = QDir::currentPath();
-    QDir::setCurrent(root.path());
     const QString report = root.filePath("report.txt");
     const QString editor = root.filePath("my editor; \"quoted\" & more.sh");
     {
@@ -203,11 +199,11 @@ void tst_Hostile::editorIsOneProgramWithOneArgument()
         script.close();
         script.setPermissions(script.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeUser);
     }
-    QVERIFY(testsupport::writeLines("pellor.pel", {"first", "second", "body; rm -rf x", "/"}));
-    QVERIFY(settings::writeEditorSettings("DIR.PEL", {root.path(), editor}));
+    QVERIFY(testsupport::writeLines(root.filePath("pellor.pel"), {"first", "second", "body; rm -rf x", "/"}));
+    QVERIFY(settings::writeEditorSettings(root.filePath("DIR.PEL"), {root.path(), editor}));
     {
         testsupport::FakeUiServices ui;
-        directions::pellor_main w;
+        directions::pellor_main w{common::DataFolder(root.path())};
         w.findChild<QAction *>("START1")->trigger();
         testsupport::enterText(w.findChild<QLineEdit *>("Text3"), "body");
         w.findChild<QAction *>("kakidasi_w")->trigger(); // reads DIR.PEL, the editor with it
@@ -223,7 +219,6 @@ void tst_Hostile::editorIsOneProgramWithOneArgument()
     const QStringList lines = QString::fromUtf8(f.readAll()).split('\n');
     QCOMPARE(lines.value(0), QStringLiteral("1"));
     QCOMPARE(lines.value(1), QDir::toNativeSeparators(root.path()) + QDir::separator() + QStringLiteral("body.tmp"));
-    QDir::setCurrent(old);
 }
 
 QTEST_MAIN(tst_Hostile)

@@ -82,10 +82,10 @@ struct Subject
     std::function<QString()> act;
 };
 
-Subject directionsHits(const QString &out, const QString &)
+Subject directionsHits(const QString &out, const QString &data)
 {
     Subject s;
-    auto *w = new directions::pellor_main;
+    auto *w = new directions::pellor_main(common::DataFolder(data));
     s.owned.emplace_back(w);
     w->show();
     trigger(w, "START1");
@@ -100,15 +100,15 @@ Subject directionsHits(const QString &out, const QString &)
     return s;
 }
 
-Subject registeredFiles(const QString &, const QString &)
+Subject registeredFiles(const QString &, const QString &data)
 {
     Subject s;
     for (const char *file : {"甲.pld", "乙.pld", "丙.pld"}) {
-        QFile f(QString::fromUtf8(file));
+        QFile f(QDir(data).filePath(QString::fromUtf8(file)));
         f.open(QIODevice::WriteOnly);
         f.write("first\r\nsecond\r\n\r\nbody " + QByteArray(file) + "\r\n\r\n/\r\n\r\n");
     }
-    auto *w = new directions::pellor_main;
+    auto *w = new directions::pellor_main(common::DataFolder(data));
     s.owned.emplace_back(w);
     w->show();
     trigger(w, "t_hyojii");
@@ -117,12 +117,12 @@ Subject registeredFiles(const QString &, const QString &)
     return s;
 }
 
-Subject verseHits(const QString &, const QString &)
+Subject verseHits(const QString &, const QString &data)
 {
     Subject s;
-    auto *p = new verseindex::Program;
+    auto *p = new verseindex::Program(common::DataFolder(data));
     p->module.set_kanji_numerals();
-    p->module.load_kaisetu("KAISETSU.VDX");
+    p->module.load_kaisetu();
     p->module.set_verse_serial();
     auto *w = new verseindex::VRDYOG(*p, nullptr);
     s.owned.emplace_back(w);
@@ -140,10 +140,10 @@ Subject verseHits(const QString &, const QString &)
     return s;
 }
 
-Subject bookHits(const QString &out, const QString &, bool anecdotes)
+Subject bookHits(const QString &out, const QString &data, bool anecdotes)
 {
     Subject s;
-    auto *w = new biography::KORVANMAIN;
+    auto *w = new biography::KORVANMAIN(common::DataFolder(data));
     s.owned.emplace_back(w);
     w->show();
     trigger(w, anecdotes ? "SERCH" : "brelinserch");
@@ -164,10 +164,10 @@ Subject bookHits(const QString &out, const QString &, bool anecdotes)
     return s;
 }
 
-Subject doctrineHits(const QString &, const QString &)
+Subject doctrineHits(const QString &, const QString &data)
 {
     Subject s;
-    auto *w = new doctrine::KORVANMAIN;
+    auto *w = new doctrine::KORVANMAIN(common::DataFolder(data));
     s.owned.emplace_back(w);
     w->show();
     trigger(w, "brelinserch");
@@ -181,10 +181,10 @@ Subject doctrineHits(const QString &, const QString &)
     return s;
 }
 
-Subject glossaryEntries(const QString &, const QString &, bool related)
+Subject glossaryEntries(const QString &, const QString &data, bool related)
 {
     Subject s;
-    auto *host = new glossary::GlossaryHost(glossary::JitenConfig());
+    auto *host = new glossary::GlossaryHost(common::DataFolder(data), glossary::JitenConfig());
     auto *hostWindow = new QWidget;
     s.owned.emplace_back(host);
     s.owned.emplace_back(hostWindow);
@@ -209,10 +209,10 @@ Subject glossaryEntries(const QString &, const QString &, bool related)
     return s;
 }
 
-Subject glossaryProgramEntries(const QString &, const QString &)
+Subject glossaryProgramEntries(const QString &, const QString &data)
 {
     Subject s;
-    auto *w = new glossaryapp::KORVANMAIN;
+    auto *w = new glossaryapp::KORVANMAIN(common::DataFolder(data));
     s.owned.emplace_back(w);
     w->show();
     trigger(w, "SERCH");
@@ -228,8 +228,8 @@ Subject folders(const QString &, const QString &data)
     QDir(data).mkpath("folders/a");
     QDir(data).mkpath("folders/b");
     QDir(data).mkpath("folders/c");
-    settings::writeFolderSetting("IRO.vdx", QDir(data).filePath("folders"));
-    auto *w = new settings::FILEDIR(settings::FiledirVariant::verseIndex());
+    settings::writeFolderSetting(QDir(data).filePath("IRO.vdx"), QDir(data).filePath("folders"));
+    auto *w = new settings::FILEDIR(common::DataFolder(data), settings::FiledirVariant::verseIndex());
     w->load();
     s.owned.emplace_back(w);
     w->show();
@@ -239,10 +239,10 @@ Subject folders(const QString &, const QString &data)
     return s;
 }
 
-Subject editorPrograms(const QString &, const QString &)
+Subject editorPrograms(const QString &, const QString &data)
 {
     Subject s;
-    auto *w = new settings::initial::FILEDIR(QDir::current().filePath("DIR.PEL"), nullptr);
+    auto *w = new settings::initial::FILEDIR(QDir(data).filePath("DIR.PEL"), nullptr);
     s.owned.emplace_back(w);
     w->show();
     s.list = child<QAbstractItemView>(w, "File1");
@@ -296,7 +296,6 @@ private:
     QString out() const { return m_data.filePath("out"); }
 
     QTemporaryDir m_data;
-    QString m_oldDir;
     std::unique_ptr<testsupport::FakeUiServices> m_ui;
 };
 
@@ -305,17 +304,14 @@ void tst_Lists::initTestCase()
     QString error;
     QVERIFY2(testsupport::makeDemoData(m_data.path(), &error), qPrintable(error));
     QVERIFY(QDir().mkpath(out()));
-    m_oldDir = QDir::currentPath();
-    QDir::setCurrent(m_data.path());
-    QVERIFY(settings::writeFolderSetting("LUMO.DIR", out()));
-    QVERIFY(settings::writeEditorSettings("DIR.PEL", {out(), "/usr/bin/env"}));
+    QVERIFY(settings::writeFolderSetting(m_data.filePath("LUMO.DIR"), out()));
+    QVERIFY(settings::writeEditorSettings(m_data.filePath("DIR.PEL"), {out(), "/usr/bin/env"}));
     m_ui = std::make_unique<testsupport::FakeUiServices>();
 }
 
 void tst_Lists::cleanupTestCase()
 {
     m_ui.reset();
-    QDir::setCurrent(m_oldDir);
 }
 
 Subject tst_Lists::make(const QString &name)

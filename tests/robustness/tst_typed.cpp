@@ -49,9 +49,9 @@ using Listed = std::function<int(QAbstractItemView *)>;
 
 // Each box a reader types a search into: the text typed and Enter, then
 // what its list shows.
-int typeInGlossaryWindow(const QString &text, const Listed &listed)
+int typeInGlossaryWindow(const common::DataFolder &folder, const QString &text, const Listed &listed)
 {
-    glossary::GlossaryHost host{glossary::JitenConfig()};
+    glossary::GlossaryHost host{folder, glossary::JitenConfig()};
     QWidget hostWindow;
     host.open(&hostWindow, nullptr, QString());
     std::unique_ptr<glossary::jiten> w(host.window());
@@ -59,33 +59,33 @@ int typeInGlossaryWindow(const QString &text, const Listed &listed)
     return listed(child<QAbstractItemView>(w.get(), "List1"));
 }
 
-int typeInGlossaryProgram(const QString &text, const Listed &listed, bool fullText)
+int typeInGlossaryProgram(const common::DataFolder &folder, const QString &text, const Listed &listed, bool fullText)
 {
-    glossaryapp::KORVANMAIN w;
+    glossaryapp::KORVANMAIN w(folder);
     trigger(&w, fullText ? "honbun1" : "SERCH");
     testsupport::enterText(child<QLineEdit>(&w, fullText ? "Text3" : "Text4"), text);
     return listed(child<QAbstractItemView>(&w, "List1"));
 }
 
-int typeInBiography(const QString &text, const Listed &listed, bool anecdotes)
+int typeInBiography(const common::DataFolder &folder, const QString &text, const Listed &listed, bool anecdotes)
 {
-    biography::KORVANMAIN w;
+    biography::KORVANMAIN w(folder);
     trigger(&w, anecdotes ? "SERCH" : "brelinserch");
     testsupport::enterText(child<QLineEdit>(&w, "Text1"), text);
     return listed(child<QAbstractItemView>(&w, anecdotes ? "List1" : "List3"));
 }
 
-int typeInDoctrine(const QString &text, const Listed &listed)
+int typeInDoctrine(const common::DataFolder &folder, const QString &text, const Listed &listed)
 {
-    doctrine::KORVANMAIN w;
+    doctrine::KORVANMAIN w(folder);
     trigger(&w, "brelinserch");
     testsupport::enterText(child<QLineEdit>(&w, "Text1"), text);
     return listed(child<QAbstractItemView>(&w, "List3"));
 }
 
-int typeInTermSearch(const QString &text, const Listed &listed)
+int typeInTermSearch(const common::DataFolder &folder, const QString &text, const Listed &listed)
 {
-    verseindex::Program p;
+    verseindex::Program p(folder);
     p.module.set_kanji_numerals();
     p.module.set_verse_serial();
     verseindex::VRDYOG w(p, nullptr);
@@ -94,27 +94,27 @@ int typeInTermSearch(const QString &text, const Listed &listed)
     return listed(child<QAbstractItemView>(&w, "List1"));
 }
 
-int typeInDirections(const QString &text, const Listed &listed)
+int typeInDirections(const common::DataFolder &folder, const QString &text, const Listed &listed)
 {
-    directions::pellor_main w;
+    directions::pellor_main w(folder);
     trigger(&w, "START1");
     testsupport::enterText(child<QLineEdit>(&w, "Text3"), text);
     return listed(child<QAbstractItemView>(&w, "List1"));
 }
 
 // The command line: the count it prints, or -1 when it refused the term.
-int typeOnCommandLine(const QString &text, const Listed &)
+int typeOnCommandLine(const common::DataFolder &folder, const QString &text, const Listed &)
 {
     QString out, err;
     QTextStream o(&out), e(&err);
-    const int status = suitesearch::run({"--count", "directions", text}, o, e);
+    const int status = suitesearch::run({"--dir", folder.path(), "--count", "directions", text}, o, e);
     return status == 2 ? -1 : out.trimmed().toInt();
 }
 
 struct TypingBox
 {
     const char *name;
-    std::function<int(const QString &text, const Listed &listed)> type;
+    std::function<int(const common::DataFolder &folder, const QString &text, const Listed &listed)> type;
 };
 
 const std::vector<TypingBox> &typingBoxes()
@@ -122,10 +122,10 @@ const std::vector<TypingBox> &typingBoxes()
     using namespace std::placeholders;
     static const std::vector<TypingBox> boxes = {
         {"jiten", typeInGlossaryWindow},
-        {"wendik30 headword", std::bind(typeInGlossaryProgram, _1, _2, false)},
-        {"wendik30 full text", std::bind(typeInGlossaryProgram, _1, _2, true)},
-        {"Lumo35 biography", std::bind(typeInBiography, _1, _2, false)},
-        {"Lumo35 anecdotes", std::bind(typeInBiography, _1, _2, true)},
+        {"wendik30 headword", std::bind(typeInGlossaryProgram, _1, _2, _3, false)},
+        {"wendik30 full text", std::bind(typeInGlossaryProgram, _1, _2, _3, true)},
+        {"Lumo35 biography", std::bind(typeInBiography, _1, _2, _3, false)},
+        {"Lumo35 anecdotes", std::bind(typeInBiography, _1, _2, _3, true)},
         {"rimdal22", typeInDoctrine},
         {"term search", typeInTermSearch},
         {"directions", typeInDirections},
@@ -142,7 +142,6 @@ class tst_Typed : public QObject
 
 private Q_SLOTS:
     void initTestCase();
-    void cleanupTestCase();
     void jisForms_data();
     void jisForms();
     void ideographicBlanks_data();
@@ -154,33 +153,27 @@ private:
     int typeInto(const QString &box, const QString &text);
 
     QTemporaryDir m_data;
-    QString m_oldDir;
 };
 
 void tst_Typed::initTestCase()
 {
     QString error;
     QVERIFY2(testsupport::makeDemoData(m_data.path(), &error), qPrintable(error));
-    m_oldDir = QDir::currentPath();
-    QDir::setCurrent(m_data.path());
+    const QDir data(m_data.path());
+    const auto at = [&data](const char *name) { return data.filePath(QString::fromUtf8(name)); };
     const QByteArray held = common::cp932::encode(kHeld);
-    QByteArray glossary = readBytes("wendik.jtn");
+    QByteArray glossary = readBytes(at("wendik.jtn"));
     const qsizetype end = glossary.lastIndexOf("*end");
     glossary.insert(end, "Y\r\n" + held + "\r\nこう\r\n" + held + "\r\n/\r\n");
-    QVERIFY(testsupport::writeBytes("wendik.jtn", glossary));
-    QVERIFY(testsupport::writeBytes("Korvan.krv",
-                                    readBytes("Korvan.krv") + common::cp932::encode(QStringLiteral("其の甲\r\n")) + held
-                                        + "\r\n\r\n"));
-    QVERIFY(
-        testsupport::writeBytes("pellor.pel", readBytes("pellor.pel") + "\r\n" + held + "\r\nsecond\r\nbody\r\n/\r\n"));
-    patchRecord("brelin2.ran", 66, 5, common::encodeField(kHeld, 66));
-    patchRecord("Halvenn教典.ran", 66, 5, common::encodeField(kHeld, 66));
-    patchRecord("VRDBK2.vdx", 65, 1, common::encodeField(kHeld, 34));
-}
-
-void tst_Typed::cleanupTestCase()
-{
-    QDir::setCurrent(m_oldDir);
+    QVERIFY(testsupport::writeBytes(at("wendik.jtn"), glossary));
+    QVERIFY(testsupport::writeBytes(at("Korvan.krv"),
+                                    readBytes(at("Korvan.krv")) + common::cp932::encode(QStringLiteral("其の甲\r\n"))
+                                        + held + "\r\n\r\n"));
+    QVERIFY(testsupport::writeBytes(at("pellor.pel"),
+                                    readBytes(at("pellor.pel")) + "\r\n" + held + "\r\nsecond\r\nbody\r\n/\r\n"));
+    patchRecord(at("brelin2.ran"), 66, 5, common::encodeField(kHeld, 66));
+    patchRecord(at("Halvenn教典.ran"), 66, 5, common::encodeField(kHeld, 66));
+    patchRecord(at("VRDBK2.vdx"), 65, 1, common::encodeField(kHeld, 34));
 }
 
 int tst_Typed::typeInto(const QString &box, const QString &text)
@@ -193,7 +186,7 @@ int tst_Typed::typeInto(const QString &box, const QString &text)
     };
     for (const TypingBox &b : typingBoxes()) {
         if (box == QLatin1String(b.name))
-            return b.type(text, listed);
+            return b.type(common::DataFolder(m_data.path()), text, listed);
     }
     return -2;
 }

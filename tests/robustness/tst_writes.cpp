@@ -103,13 +103,15 @@ private Q_SLOTS:
 
 private:
     QString out(const QString &name) const { return QDir(m_out).filePath(name); }
+    // A file of the test's data folder, and the folder as the programs take it.
+    QString at(const QString &name) const { return m_dir->filePath(name); }
+    common::DataFolder folder() const { return common::DataFolder(m_dir->path()); }
     void pellorSearch(directions::pellor_main &w, const QString &term);
     void runCommand(const QString &row, bool full);
 
     QTemporaryDir m_pristine;
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_out;
-    QString m_oldDir;
     std::unique_ptr<testsupport::FakeUiServices> m_ui;
 };
 
@@ -126,18 +128,15 @@ void tst_Writes::init()
         QVERIFY(QFile::copy(QDir(m_pristine.path()).filePath(name), m_dir->filePath(name)));
     m_out = m_dir->filePath("out");
     QVERIFY(QDir().mkpath(m_out));
-    m_oldDir = QDir::currentPath();
-    QDir::setCurrent(m_dir->path());
-    QVERIFY(settings::writeFolderSetting("IRO.vdx", m_out));
-    QVERIFY(settings::writeFolderSetting("LUMO.DIR", m_out));
-    QVERIFY(settings::writeEditorSettings("DIR.PEL", {m_out, "/no/editor"}));
+    QVERIFY(settings::writeFolderSetting(at("IRO.vdx"), m_out));
+    QVERIFY(settings::writeFolderSetting(at("LUMO.DIR"), m_out));
+    QVERIFY(settings::writeEditorSettings(at("DIR.PEL"), {m_out, "/no/editor"}));
     m_ui = std::make_unique<testsupport::FakeUiServices>();
 }
 
 void tst_Writes::cleanup()
 {
     m_ui.reset();
-    QDir::setCurrent(m_oldDir);
     m_dir.reset();
 }
 
@@ -152,7 +151,8 @@ void tst_Writes::pellorSearch(directions::pellor_main &w, const QString &term)
 void tst_Writes::runCommand(const QString &row, bool full)
 {
     if (row.startsWith("folder setting")) {
-        settings::FILEDIR w(row.endsWith("wvrdbk62") ? settings::FiledirVariant::verseIndex()
+        settings::FILEDIR w(folder(),
+                            row.endsWith("wvrdbk62") ? settings::FiledirVariant::verseIndex()
                                                      : settings::FiledirVariant::biography());
         w.load();
         child<QLineEdit>(&w, "Text1")->setText(out("another folder"));
@@ -161,13 +161,13 @@ void tst_Writes::runCommand(const QString &row, bool full)
             disk.emplace();
         w.confirm();
     } else if (row == "initial settings") {
-        settings::initial::FILEDIR w(common::dataFilePath("DIR.PEL"), nullptr);
+        settings::initial::FILEDIR w(common::dataFilePath("DIR.PEL", folder().dir()), nullptr);
         std::optional<FullDisk> disk;
         if (full)
             disk.emplace();
         w.save();
     } else if (row == "term search export") {
-        verseindex::Program p;
+        verseindex::Program p(folder());
         p.module.set_kanji_numerals();
         p.module.set_verse_serial();
         p.module.export_folder = m_out;
@@ -180,7 +180,7 @@ void tst_Writes::runCommand(const QString &row, bool full)
             disk.emplace();
         trigger(&w, "Y_FILEKAKIDASHI");
     } else if (row == "anecdote export") {
-        biography::KORVANMAIN w;
+        biography::KORVANMAIN w(folder());
         QVERIFY(w.isStarted());
         trigger(&w, "SERCH");
         testsupport::enterText(child<QLineEdit>(&w, "Text1"), QStringLiteral("旅人"));
@@ -190,7 +190,7 @@ void tst_Writes::runCommand(const QString &row, bool full)
             disk.emplace();
         trigger(&w, "KAKIDASI");
     } else {
-        directions::pellor_main w;
+        directions::pellor_main w(folder());
         pellorSearch(w, QStringLiteral("伺い"));
         if (row == "export of one entry")
             testsupport::clickRow(child<QAbstractItemView>(&w, "List1"), 0);
@@ -241,10 +241,11 @@ void tst_Writes::replaceAsksFirst_data()
 void tst_Writes::replaceAsksFirst()
 {
     QFETCH(QString, file);
+    const QString path = file.isEmpty() ? QString() : at(file);
     QFETCH(QString, title);
     QFETCH(bool, yes);
     const QByteArray old("the user's file\r\n");
-    writeBytes(file, old);
+    writeBytes(path, old);
     m_ui->confirmations = {yes};
     QString row = QString::fromLatin1(QTest::currentDataTag());
     row.truncate(row.lastIndexOf(u','));
@@ -253,7 +254,7 @@ void tst_Writes::replaceAsksFirst()
     QCOMPARE(m_ui->confirmQuestions[0].prompt,
              QFileInfo(file).fileName() + QStringLiteral("は既にあります。置き換えますか？"));
     QCOMPARE(m_ui->confirmQuestions[0].title, title);
-    QCOMPARE(bytesOf(file) == old, !yes);
+    QCOMPARE(bytesOf(path) == old, !yes);
     bool success = false;
     for (const auto &m : std::as_const(m_ui->messages))
         success = success || m.text.contains(QStringLiteral("しました"));
@@ -287,11 +288,12 @@ void tst_Writes::fullDisk_data()
 void tst_Writes::fullDisk()
 {
     QFETCH(QString, file);
+    const QString path = file.isEmpty() ? QString() : at(file);
     QFETCH(QString, message);
     // Settings files keep what init() wrote; exports get something to lose.
-    const QByteArray old = QFile::exists(file) ? bytesOf(file) : QByteArray("old bytes that must stay\r\n");
+    const QByteArray old = QFile::exists(path) ? bytesOf(path) : QByteArray("old bytes that must stay\r\n");
     if (!file.isEmpty())
-        writeBytes(file, old);
+        writeBytes(path, old);
     // Exports get something to lose: the question is answered yes.
     m_ui->confirmations = {true};
     runCommand(QString::fromLatin1(QTest::currentDataTag()), true);
@@ -300,7 +302,7 @@ void tst_Writes::fullDisk()
     for (const auto &m : std::as_const(m_ui->messages))
         QVERIFY2(!m.text.contains(QStringLiteral("しました")), qPrintable(m.text)); // no success after a failure
     if (!file.isEmpty())
-        QCOMPARE(bytesOf(file), old);
+        QCOMPARE(bytesOf(path), old);
 }
 
 void tst_Writes::generatedFileIsMadeAgain_data()
@@ -319,32 +321,33 @@ void tst_Writes::generatedFileIsMadeAgain()
 {
     QFETCH(QString, program);
     QFETCH(QString, file);
+    const QString path = file.isEmpty() ? QString() : at(file);
     const auto start = [&] {
         std::unique_ptr<biography::BookWindow> w;
         if (program == "Lumo35")
-            w = std::make_unique<biography::KORVANMAIN>();
+            w = std::make_unique<biography::KORVANMAIN>(folder());
         else
-            w = std::make_unique<doctrine::KORVANMAIN>();
+            w = std::make_unique<doctrine::KORVANMAIN>(folder());
         return w->isStarted();
     };
     QVERIFY(start());
-    const QByteArray made = bytesOf(file);
+    const QByteArray made = bytesOf(path);
     QVERIFY(made.size() > 100);
     // A start on a full disk left the file cut short (an older version made it
     // empty). A start that cannot write it either works from the text made in
     // memory and leaves the file as it is.
-    writeBytes(file, QByteArray());
+    writeBytes(path, QByteArray());
     {
         FullDisk full;
         QVERIFY(start());
     }
     QVERIFY(m_ui->messages.isEmpty());
-    QCOMPARE(bytesOf(file), QByteArray());
+    QCOMPARE(bytesOf(path), QByteArray());
     // What the windows read is the text made, not the empty file.
-    QCOMPARE(common::cp932::encode(*biography::wholeText(file)), made);
+    QCOMPARE(common::cp932::encode(*biography::wholeText(path)), made);
     // The next start makes it again from its source.
     QVERIFY(start());
-    QCOMPARE(bytesOf(file), made);
+    QCOMPARE(bytesOf(path), made);
 }
 
 void tst_Writes::emptyExportFolder_data()
@@ -365,12 +368,12 @@ void tst_Writes::emptyExportFolder()
     QFETCH(QString, rootFile);
     const QString inRoot = QDir::rootPath() + rootFile;
     QVERIFY2(!QFile::exists(inRoot), "left over from an earlier run");
-    writeBytes("IRO.vdx", QByteArray(20, ' '));
-    writeBytes("LUMO.DIR", QByteArray());
-    writeBytes("DIR.PEL", "\"\",\"\"\r\n");
+    writeBytes(at("IRO.vdx"), QByteArray(20, ' '));
+    writeBytes(at("LUMO.DIR"), QByteArray());
+    writeBytes(at("DIR.PEL"), "\"\",\"\"\r\n");
     QString expected;
     if (program == "wvrdbk62") {
-        verseindex::Program p;
+        verseindex::Program p(folder());
         p.module.set_kanji_numerals();
         p.module.set_verse_serial();
         p.module.read_export_folder();
@@ -380,14 +383,14 @@ void tst_Writes::emptyExportFolder()
         trigger(&w, "Y_FILEKAKIDASHI");
         expected = QStringLiteral("設定されたﾄﾞﾗｲﾌﾞ、ﾃﾞｨﾚｸﾄﾘが用意されていません");
     } else if (program == "Lumo35") {
-        biography::KORVANMAIN w;
+        biography::KORVANMAIN w(folder());
         QCOMPARE(w.exportFolder(), QString());
         trigger(&w, "SERCH");
         testsupport::enterText(child<QLineEdit>(&w, "Text1"), QStringLiteral("旅人"));
         trigger(&w, "KAKIDASI");
         expected = QStringLiteral("ディスクが用意されていません");
     } else {
-        directions::pellor_main w;
+        directions::pellor_main w(folder());
         pellorSearch(w, QStringLiteral("伺い"));
         trigger(&w, "kakidasi");
         expected = QStringLiteral("ディスクが用意されていません");
@@ -395,22 +398,23 @@ void tst_Writes::emptyExportFolder()
     QCOMPARE(m_ui->messages.last().text, expected);
     QVERIFY(!QFile::exists(inRoot));
     QVERIFY(!QFile::exists(m_dir->filePath(rootFile)));
+    QVERIFY(!QFile::exists(QDir::current().filePath(rootFile))); // nor where the process runs
 }
 
 void tst_Writes::twoCopiesNarrowTheSameTerm()
 {
-    directions::pellor_main a;
-    directions::pellor_main b;
+    directions::pellor_main a(folder());
+    directions::pellor_main b(folder());
     pellorSearch(a, QStringLiteral("伺い"));
     pellorSearch(b, QStringLiteral("伺い"));
     child<QPushButton>(&a, "Command1")->click();
     child<QPushButton>(&b, "Command1")->click();
     QVERIFY(a.history().narrowing() && b.history().narrowing());
     // Each copy narrows in a file of its own, and closing one removes only its own.
-    QCOMPARE(QDir().entryList({QStringLiteral("伺い-narrowing*.tmp")}, QDir::Files).size(), 2);
-    QCOMPARE(QDir().entryList({QStringLiteral("$$$*.tmp")}, QDir::Files).size(), 2);
+    QCOMPARE(QDir(m_dir->path()).entryList({QStringLiteral("伺い-narrowing*.tmp")}, QDir::Files).size(), 2);
+    QCOMPARE(QDir(m_dir->path()).entryList({QStringLiteral("$$$*.tmp")}, QDir::Files).size(), 2);
     b.close();
-    QCOMPARE(QDir().entryList({QStringLiteral("伺い-narrowing*.tmp")}, QDir::Files).size(), 1);
+    QCOMPARE(QDir(m_dir->path()).entryList({QStringLiteral("伺い-narrowing*.tmp")}, QDir::Files).size(), 1);
     testsupport::enterText(child<QLineEdit>(&a, "Text3"), QStringLiteral("普請"));
     QVERIFY(m_ui->messages.isEmpty());
     QCOMPARE(a.history().count(), 2);
@@ -420,30 +424,30 @@ void tst_Writes::twoCopiesNarrowTheSameTerm()
 void tst_Writes::closingRemovesOnlyOwnWorkFiles()
 {
     // A user's files that look like work files are neither written nor removed.
-    writeBytes("伺い.tmp", "the user's own\r\n");
-    writeBytes("$$$.tmp", "the user's own too\r\n");
+    writeBytes(at("伺い.tmp"), "the user's own\r\n");
+    writeBytes(at("$$$.tmp"), "the user's own too\r\n");
     {
-        directions::pellor_main w;
+        directions::pellor_main w(folder());
         w.show();
         pellorSearch(w, QStringLiteral("伺い"));
         child<QPushButton>(&w, "Command1")->click();
         trigger(&w, "ITIRAN");
-        QVERIFY(QDir().entryList({"*.tmp"}, QDir::Files).size() >= 5);
+        QVERIFY(QDir(m_dir->path()).entryList({"*.tmp"}, QDir::Files).size() >= 5);
         w.close(); // the title-bar close box
-        QCOMPARE(QDir().entryList({"*.tmp"}, QDir::Files), (QStringList{"$$$.tmp", "伺い.tmp"}));
+        QCOMPARE(QDir(m_dir->path()).entryList({"*.tmp"}, QDir::Files), (QStringList{"$$$.tmp", "伺い.tmp"}));
     }
-    QCOMPARE(bytesOf("伺い.tmp"), QByteArray("the user's own\r\n"));
-    QCOMPARE(bytesOf("$$$.tmp"), QByteArray("the user's own too\r\n"));
+    QCOMPARE(bytesOf(at("伺い.tmp")), QByteArray("the user's own\r\n"));
+    QCOMPARE(bytesOf(at("$$$.tmp")), QByteArray("the user's own too\r\n"));
 }
 
 void tst_Writes::fileNamesFoundWhateverTheirCase()
 {
-    QFile::remove("DIR.PEL");
-    QVERIFY(settings::writeEditorSettings("dir.pel", {m_out, "/no/editor"}));
-    writeBytes("UP.PLD",
+    QFile::remove(at("DIR.PEL"));
+    QVERIFY(settings::writeEditorSettings(at("dir.pel"), {m_out, "/no/editor"}));
+    writeBytes(at("UP.PLD"),
                common::cp932::encode(QStringLiteral("【上の指図】\r\n二行目\r\n\r\n本文の行\r\n\r\n/\r\n\r\n")));
-    directions::pellor_main w;
-    QVERIFY(!QFile::exists("DIR.PEL"));
+    directions::pellor_main w(folder());
+    QVERIFY(!QFile::exists(at("DIR.PEL")));
     pellorSearch(w, QStringLiteral("伺い"));
     trigger(&w, "kakidasi");
     QVERIFY(QFile::exists(out(QStringLiteral("伺い.TXT")))); // the folder of dir.pel
@@ -457,11 +461,11 @@ void tst_Writes::fileNamesFoundWhateverTheirCase()
     QVERIFY(m_ui->messages.isEmpty());
     QVERIFY(child<QPlainTextEdit>(&w, "RichTextBox1")->toPlainText().contains(QStringLiteral("本文の行")));
     {
-        settings::initial::FILEDIR settingsWindow(common::dataFilePath("DIR.PEL"), nullptr);
+        settings::initial::FILEDIR settingsWindow(common::dataFilePath("DIR.PEL", folder().dir()), nullptr);
         settingsWindow.save();
     }
-    QVERIFY(QFile::exists("dir.pel"));
-    QVERIFY(!QFile::exists("DIR.PEL"));
+    QVERIFY(QFile::exists(at("dir.pel")));
+    QVERIFY(!QFile::exists(at("DIR.PEL")));
 }
 
 QTEST_MAIN(tst_Writes)

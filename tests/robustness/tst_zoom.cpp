@@ -131,10 +131,10 @@ QString text(const Dump &dump)
 
 using Walk = QList<QPair<QString, Dump>>;
 
-Walk walk(const std::function<void(QWidget *, const QString &)> &also = {})
+Walk walk(const common::DataFolder &folder, const std::function<void(QWidget *, const QString &)> &also = {})
 {
     Walk result;
-    scenes::visitAll([&](QWidget *window, const QString &name) {
+    scenes::visitAll(folder, [&](QWidget *window, const QString &name) {
         result.append({name, dumpWindow(window)});
         if (also)
             also(window, name);
@@ -347,7 +347,7 @@ const Walk &tst_Zoom::freshAt(int percent)
 {
     if (!m_fresh.contains(percent)) {
         common::setZoomPercent(percent);
-        m_fresh.insert(percent, walk());
+        m_fresh.insert(percent, walk(m_folder->folder()));
         common::setZoomPercent(100);
     }
     return m_fresh[percent];
@@ -359,7 +359,7 @@ void tst_Zoom::initTestCase()
     m_folder = std::make_unique<testsupport::DemoFolder>();
     QVERIFY2(m_folder->isValid(), qPrintable(m_folder->error()));
     m_ui = std::make_unique<testsupport::FakeUiServices>();
-    m_at100 = walk();
+    m_at100 = walk(m_folder->folder());
     QVERIFY(m_at100.size() > 20);
 }
 
@@ -451,7 +451,7 @@ void tst_Zoom::liveChange()
     const Walk &fresh = freshAt(percent);
     QStringList problems;
     qsizetype index = 0;
-    walk([&](QWidget *window, const QString &name) {
+    walk(m_folder->folder(), [&](QWidget *window, const QString &name) {
         const qsizetype at = index++;
         if (largestStepFor(name) < percent)
             return;
@@ -610,7 +610,7 @@ void tst_Zoom::glossaryWindowFitsEveryHost()
     glossary::JitenConfig config;
     config.outerSize = glossary;
     glossary::GlossaryState state;
-    glossary::jiten window(config, state, QString());
+    glossary::jiten window(m_folder->folder(), config, state, QString());
     window.show();
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     const QRect outer = window.frameGeometry();

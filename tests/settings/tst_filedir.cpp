@@ -52,7 +52,6 @@ private:
     void writeBytes(const QString &name, const QByteArray &bytes) const;
 
     std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_oldDir;
     std::unique_ptr<testsupport::FakeUiServices> m_ui;
     QString m_exportFolder;
     std::vector<std::unique_ptr<FILEDIR>> m_windows;
@@ -60,7 +59,7 @@ private:
 
 FILEDIR *tst_Filedir::open(const FiledirVariant &variant)
 {
-    auto *w = new FILEDIR(variant);
+    auto *w = new FILEDIR(common::DataFolder(m_dir->path()), variant);
     connect(w, &FILEDIR::exportFolderChosen, this, [this](const QString &folder) { m_exportFolder = folder; });
     w->load();
     m_windows.emplace_back(w);
@@ -70,8 +69,6 @@ FILEDIR *tst_Filedir::open(const FiledirVariant &variant)
 void tst_Filedir::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
-    m_oldDir = QDir::currentPath();
-    QDir::setCurrent(m_dir->path());
     m_ui = std::make_unique<testsupport::FakeUiServices>();
     m_exportFolder = QStringLiteral("unchanged");
 }
@@ -80,19 +77,18 @@ void tst_Filedir::cleanup()
 {
     m_windows.clear();
     m_ui.reset();
-    QDir::setCurrent(m_oldDir);
     m_dir.reset();
 }
 
 QByteArray tst_Filedir::fileBytes(const QString &name) const
 {
-    QFile f(name);
+    QFile f(m_dir->filePath(name));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
 void tst_Filedir::writeBytes(const QString &name, const QByteArray &bytes) const
 {
-    QFile f(name);
+    QFile f(m_dir->filePath(name));
     if (f.open(QIODevice::WriteOnly))
         f.write(bytes);
 }
@@ -120,7 +116,7 @@ void tst_Filedir::variants()
     FILEDIR &w = *open(variant);
     QCOMPARE(w.windowTitle(), caption);
     QCOMPARE(w.findChild<QLabel *>("Label1")->text(), example);
-    QVERIFY(QFile::exists(file));
+    QVERIFY(QFile::exists(m_dir->filePath(file)));
     QVERIFY(w.findChild<QWidget *>("SelectDir")->isHidden());
     QVERIFY(w.findChild<QWidget *>("SelectDrive")->isHidden());
     for (const char *name : {"SET_OK", "CANSEL", "SANSYO"})
@@ -142,11 +138,11 @@ void tst_Filedir::firstOpeningStoresCurrentFolder()
     if (stored != "<none>")
         writeBytes("IRO.vdx", stored);
     FILEDIR &w = *open(FiledirVariant::verseIndex());
-    const QString current = QDir::toNativeSeparators(QDir::currentPath());
+    const QString current = QDir::toNativeSeparators(m_dir->path());
     QCOMPARE(m_exportFolder, current);
     QCOMPARE(w.findChild<QLineEdit *>("Text1")->text(), current);
     // A folder longer than the record is kept whole after it, and reads back whole.
-    QCOMPARE(readFolderSetting("IRO.vdx").folder, current);
+    QCOMPARE(readFolderSetting(m_dir->filePath("IRO.vdx")).folder, current);
 }
 
 void tst_Filedir::storedFolderIsShown()
@@ -186,17 +182,17 @@ void tst_Filedir::longPathIsStoredWhole()
     QCOMPARE(m_exportFolder, path);
     // Record 1 is the folder cut to 20 bytes, as a file made elsewhere has it.
     QCOMPARE(fileBytes("IRO.vdx").left(20), common::encodeField(path, 20));
-    QCOMPARE(readFolderSetting("IRO.vdx").folder, path);
+    QCOMPARE(readFolderSetting(m_dir->filePath("IRO.vdx")).folder, path);
     // A record 1 rewritten elsewhere wins over the rest.
     QByteArray bytes = fileBytes("IRO.vdx");
     bytes.replace(0, 20, "/other              ");
     writeBytes("IRO.vdx", bytes);
-    QCOMPARE(readFolderSetting("IRO.vdx").folder, QStringLiteral("/other"));
+    QCOMPARE(readFolderSetting(m_dir->filePath("IRO.vdx")).folder, QStringLiteral("/other"));
     // Also when the folder written there begins the long one.
     const QByteArray prefix = common::cp932::encode(path.left(6));
     bytes.replace(0, 20, prefix + QByteArray(20 - prefix.size(), ' '));
     writeBytes("IRO.vdx", bytes);
-    QCOMPARE(readFolderSetting("IRO.vdx").folder, path.left(6).trimmed());
+    QCOMPARE(readFolderSetting(m_dir->filePath("IRO.vdx")).folder, path.left(6).trimmed());
 }
 
 void tst_Filedir::folderOutsideCodePage932IsRefused()
@@ -238,7 +234,7 @@ void tst_Filedir::emptyPathBeeps()
 void tst_Filedir::failedWriteKeepsTheWindowOpen()
 {
     // A settings "file" that is a folder cannot be written.
-    QVERIFY(QDir().mkdir("LUMO.DIR"));
+    QVERIFY(QDir(m_dir->path()).mkdir("LUMO.DIR"));
     FILEDIR &w = *open(FiledirVariant::biography());
     w.show();
     const QString before = m_exportFolder;
@@ -253,36 +249,36 @@ void tst_Filedir::failedWriteKeepsTheWindowOpen()
 
 void tst_Filedir::browsePicksAFolder()
 {
-    QVERIFY(QDir().mkdir("exports"));
+    QVERIFY(QDir(m_dir->path()).mkdir("exports"));
     FILEDIR &w = *open(FiledirVariant::verseIndex());
-    w.findChild<QLineEdit *>("Text1")->setText(QDir::currentPath());
+    w.findChild<QLineEdit *>("Text1")->setText(m_dir->path());
     w.findChild<QAction *>("SANSYO")->trigger();
     QVERIFY(!w.findChild<QWidget *>("SelectDir")->isHidden());
     auto *drive = w.findChild<QComboBox *>("SelectDrive");
     QVERIFY(drive->count() > 0);
     // The drive list shows the drive of the folder shown.
-    QCOMPARE(drive->currentIndex(), driveIndexOf(drives(), QDir::currentPath()));
+    QCOMPARE(drive->currentIndex(), driveIndexOf(drives(), m_dir->path()));
     QVERIFY(drive->currentIndex() >= 0);
     auto *list = w.findChild<QListWidget *>("SelectDir");
     QListWidgetItem *exports = list->findItems("exports", Qt::MatchEndsWith).value(0);
     QVERIFY(exports);
     w.chooseFolder(exports->data(Qt::UserRole).toString());
-    QCOMPARE(w.chosenFolder(), QDir::toNativeSeparators(QDir::current().filePath("exports")));
+    QCOMPARE(w.chosenFolder(), QDir::toNativeSeparators(QDir(m_dir->path()).filePath("exports")));
     // By keyboard: Enter on a folder opens it, as a double click does.
     auto *folders = static_cast<FolderList *>(list);
     folders->setCurrentItem(folders->findItems("exports", Qt::MatchEndsWith).value(0));
     QTest::keyClick(folders, Qt::Key_Return);
-    QCOMPARE(QDir(folders->path()), QDir(QDir::current().filePath("exports")));
-    QCOMPARE(w.chosenFolder(), QDir::toNativeSeparators(QDir::current().filePath("exports")));
+    QCOMPARE(QDir(folders->path()), QDir(QDir(m_dir->path()).filePath("exports")));
+    QCOMPARE(w.chosenFolder(), QDir::toNativeSeparators(QDir(m_dir->path()).filePath("exports")));
 }
 
 void tst_Filedir::shorterFolderReplacesALongOne()
 {
     // The rest of a long folder must not come back under a shorter one that begins it.
-    QVERIFY(writeFolderSetting("IRO.vdx", "/home/reader/veridan/data/exports"));
-    QVERIFY(writeFolderSetting("IRO.vdx", "/home/reader"));
+    QVERIFY(writeFolderSetting(m_dir->filePath("IRO.vdx"), "/home/reader/veridan/data/exports"));
+    QVERIFY(writeFolderSetting(m_dir->filePath("IRO.vdx"), "/home/reader"));
     QCOMPARE(fileBytes("IRO.vdx"), QByteArray("/home/reader        "));
-    QCOMPARE(readFolderSetting("IRO.vdx").folder, QStringLiteral("/home/reader"));
+    QCOMPARE(readFolderSetting(m_dir->filePath("IRO.vdx")).folder, QStringLiteral("/home/reader"));
 }
 
 QTEST_MAIN(tst_Filedir)

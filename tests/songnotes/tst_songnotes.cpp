@@ -111,7 +111,7 @@ void tst_Songnotes::sectionLabels()
 {
     VRDBK1 m;
     m.load_song_table();
-    m.load_commentary("tavlen.lmo");
+    m.load_commentary(m_data->filePath("tavlen.lmo"));
     const auto filled = [&](int s) {
         const SectionView v = sectionView(m, s);
         int n = 0;
@@ -154,9 +154,9 @@ void tst_Songnotes::readingOrder()
     QFETCH(QString, item);
     QFETCH(QString, step);
     QFETCH(int, section);
-    Program program;
+    Program program(m_data->folder());
     program.module.load_song_table();
-    program.module.load_commentary("tavlen.lmo");
+    program.module.load_commentary(m_data->filePath("tavlen.lmo"));
     VRDPAGE viewer(program);
     QCOMPARE(viewer.labelText(23), QStringLiteral("Tavlen"));
     viewer.findChild<QAction *>(item)->trigger();
@@ -167,9 +167,9 @@ void tst_Songnotes::readingOrder()
 
 void tst_Songnotes::commentaryBoxStaysShown()
 {
-    Program program;
+    Program program(m_data->folder());
     program.module.load_song_table();
-    program.module.load_commentary("tavlen.lmo");
+    program.module.load_commentary(m_data->filePath("tavlen.lmo"));
     VRDPAGE viewer(program);
     auto *box = viewer.findChild<QPlainTextEdit *>("Text1");
     QVERIFY(box->isHidden());
@@ -189,9 +189,9 @@ void tst_Songnotes::commentaryBoxStaysShown()
 
 void tst_Songnotes::commentaryWindow()
 {
-    Program program;
+    Program program(m_data->folder());
     program.module.load_song_table();
-    program.module.load_commentary("tavlen.lmo");
+    program.module.load_commentary(m_data->filePath("tavlen.lmo"));
     QAction mainItem("解説(&N)");
     {
         VRDGOU window(program, &mainItem);
@@ -208,7 +208,7 @@ void tst_Songnotes::commentaryWindow()
 
 void tst_Songnotes::mainWindow()
 {
-    Program program;
+    Program program(m_data->folder());
     VRDMAIN main(program);
     QVERIFY(main.isStarted());
     QCOMPARE(main.windowTitle(), QStringLiteral("Tavlen 解説"));
@@ -236,10 +236,10 @@ void tst_Songnotes::mainWindow()
 
 void tst_Songnotes::missingCommentaryEndsTheProgram()
 {
-    QVERIFY(QFile::rename("tavlen.lmo", "tavlen.bak"));
-    Program program;
+    QVERIFY(QFile::rename(m_data->filePath("tavlen.lmo"), m_data->filePath("tavlen.bak")));
+    Program program(m_data->folder());
     VRDMAIN main(program);
-    QVERIFY(QFile::rename("tavlen.bak", "tavlen.lmo"));
+    QVERIFY(QFile::rename(m_data->filePath("tavlen.bak"), m_data->filePath("tavlen.lmo")));
     QVERIFY(!main.isStarted());
     QCOMPARE(m_ui->programEnds, 1);
     QCOMPARE(m_ui->messages.last().title, QStringLiteral("エラー"));

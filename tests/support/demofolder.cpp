@@ -18,14 +18,10 @@ bool makeDemoData(const QString &folder, QString *error)
 }
 
 DemoFolder::DemoFolder()
-    : m_oldDir(QDir::currentPath())
 {
-    m_valid = m_dir.isValid() && makeDemoData(m_dir.path(), &m_error) && QDir::setCurrent(m_dir.path());
+    m_valid = m_dir.isValid() && makeDemoData(m_dir.path(), &m_error);
 }
 
-DemoFolder::~DemoFolder()
-{
-    QDir::setCurrent(m_oldDir);
-}
+DemoFolder::~DemoFolder() = default;
 
 } // namespace testsupport

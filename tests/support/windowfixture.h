@@ -12,12 +12,12 @@
 
 namespace testsupport {
 
-// The surroundings of a window test: a demo data folder (the current folder)
-// for the whole test class; fake UI services and a fresh window for each test
+// The surroundings of a window test: a demo data folder for the whole test
+// class; fake UI services and a fresh window for each test
 // function; and the check that no window outlives its test. A test class
 // derives from it, calls the four steps from its initTestCase(), init(),
 // cleanup() and cleanupTestCase(), and makes its window in makeWindow() when
-// the window needs more than its default constructor.
+// the window needs more than the data folder.
 template <class Window>
 class WindowFixture : protected WindowDriver
 {
@@ -48,7 +48,9 @@ protected:
 
     virtual std::unique_ptr<Window> makeWindow()
     {
-        if constexpr (std::is_default_constructible_v<Window>)
+        if constexpr (std::is_constructible_v<Window, common::DataFolder>)
+            return std::make_unique<Window>(m_data->folder());
+        else if constexpr (std::is_default_constructible_v<Window>)
             return std::make_unique<Window>();
         else
             return nullptr; // such a window is made by the test's makeWindow()

@@ -52,6 +52,7 @@ private:
         QStringList lines;
         QString error;
     };
+    // suite-search on the demo folder unless the arguments name another.
     Result run(const QStringList &args);
     std::unique_ptr<testsupport::DemoFolder> m_data;
 };
@@ -60,7 +61,8 @@ tst_SuiteSearch::Result tst_SuiteSearch::run(const QStringList &args)
 {
     QString out, err;
     QTextStream o(&out), e(&err);
-    const int status = suitesearch::run(args, o, e);
+    const QStringList withFolder = args.contains("--dir") ? args : QStringList{"--dir", m_data->path()} + args;
+    const int status = suitesearch::run(withFolder, o, e);
     QStringList lines = out.split('\n');
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
@@ -106,7 +108,7 @@ void tst_SuiteSearch::glossary()
     QFETCH(QString, term);
     const Result r = run(args);
     glossary::Results expected;
-    const glossary::Scanner scanner("wendik.jtn", letters, capacity);
+    const glossary::Scanner scanner(m_data->filePath("wendik.jtn"), letters, capacity);
     mode           ? scanner.categoryList(mode, expected)
         : fullText ? scanner.fullTextSearch(term, expected)
                    : scanner.termSearch(term, expected);
@@ -136,12 +138,12 @@ void tst_SuiteSearch::verses()
     QFETCH(int, rendering);
     QFETCH(int, display);
     QFETCH(QString, term);
-    verseindex::VRDBK1 m;
+    verseindex::VRDBK1 m(m_data->folder());
     m.set_kanji_numerals();
     m.set_verse_serial();
     std::vector<int> hits;
     if (rendering)
-        hits = verseindex::termSearch(verseindex::Rendering(rendering), term);
+        hits = verseindex::termSearch(m.folder(), verseindex::Rendering(rendering), term);
     else
         for (int s = m.verse_serial(3, 5); s <= m.verse_serial(3, 9); ++s)
             hits.push_back(s);
@@ -171,8 +173,8 @@ void tst_SuiteSearch::books()
     QCOMPARE(r.status, 0);
     QStringList expected;
     // The command makes the book texts in memory, as the programs make their files.
-    const auto text = [](const char *source, const char *target, biography::GeneratedText::From from) {
-        return biography::prepareGeneratedText({source, target, from}).text;
+    const auto text = [this](const char *source, const char *target, biography::GeneratedText::From from) {
+        return biography::prepareGeneratedText({m_data->filePath(source), m_data->filePath(target), from}).text;
     };
     if (command == "anecdotes") {
         std::vector<biography::AnecdoteHit> hits;
@@ -216,7 +218,7 @@ void tst_SuiteSearch::directions()
     const Result r = run({"directions", term});
     QCOMPARE(r.status, status);
     std::vector<directions::Entry> hits;
-    directions::searchCorpus("pellor.pel", term, hits);
+    directions::searchCorpus(m_data->filePath("pellor.pel"), term, hits);
     QStringList expected;
     for (const auto &e : hits)
         expected << e.listLine();
@@ -274,7 +276,7 @@ void tst_SuiteSearch::allTexts()
     QStringList lines, counts;
     QList<QJsonObject> objects;
     for (crosssearch::Source source : crosssearch::kAllSources) {
-        const auto result = crosssearch::searchSource(source, "光");
+        const auto result = crosssearch::searchSource(m_data->folder().readingOnly(), source, "光");
         const QString name = crosssearch::sourceName(source);
         counts << name + '\t' + QString::number(result.hits.size());
         for (const auto &hit : result.hits) {

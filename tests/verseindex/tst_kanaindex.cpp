@@ -46,9 +46,9 @@ void tst_KanaIndex::cleanupTestCase()
 
 void tst_KanaIndex::lines()
 {
-    const QStringList upper = kanaIndexLines(Half::Upper);
+    const QStringList upper = kanaIndexLines(m_data->folder(), Half::Upper);
     QCOMPARE(upper.size(), 3422);
-    common::RecordFile kami("KAMI.vdx", 2), gen("VRDBK.vdx", 75);
+    common::RecordFile kami(m_data->filePath("KAMI.vdx"), 2), gen(m_data->filePath("VRDBK.vdx"), 75);
     QVERIFY(kami.open() && gen.open());
     for (int rank : {1, 202, 1703, 1711}) {
         const common::Record g = gen.read(kami.read(rank).int16(0));
@@ -57,7 +57,7 @@ void tst_KanaIndex::lines()
     }
     QVERIFY(upper[topLineOf(202)].startsWith(QStringLiteral("か")));
     QVERIFY(upper[topLineOf(1703)].startsWith(QStringLiteral("え")));
-    const QStringList lower = kanaIndexLines(Half::Lower);
+    const QStringList lower = kanaIndexLines(m_data->folder(), Half::Lower);
     QCOMPARE(lower.size(), 3422);
     QVERIFY(lower[topLineOf(1241)].contains(QStringLiteral("  の")));
 }
@@ -67,12 +67,10 @@ void tst_KanaIndex::lines()
 void tst_KanaIndex::damagedIndex()
 {
     QTemporaryDir dir;
-    const QString old = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(dir.path()));
     QFile verses(m_data->filePath("VRDBK.vdx"));
     QVERIFY(verses.open(QIODevice::ReadOnly));
     const QByteArray twoAndAHalf = verses.read(75 * 2 + 40);
-    QFile out("VRDBK.vdx");
+    QFile out(dir.filePath("VRDBK.vdx"));
     QVERIFY(out.open(QIODevice::WriteOnly));
     out.write(twoAndAHalf);
     out.close();
@@ -80,13 +78,13 @@ void tst_KanaIndex::damagedIndex()
     for (qint16 serial : {1, 2, 3, 4, 0, -5, 1711, 2, 3})
         index += QByteArray(reinterpret_cast<const char *>(&serial), 2);
     index += char(3); // half a number at the end
-    QFile kamiOut("KAMI.vdx");
+    QFile kamiOut(dir.filePath("KAMI.vdx"));
     QVERIFY(kamiOut.open(QIODevice::WriteOnly));
     kamiOut.write(index);
     kamiOut.close();
 
-    const QStringList upper = kanaIndexLines(Half::Upper);
-    common::RecordFile kami("KAMI.vdx", 2), gen("VRDBK.vdx", 75);
+    const QStringList upper = kanaIndexLines(common::DataFolder(dir.path()), Half::Upper);
+    common::RecordFile kami(dir.filePath("KAMI.vdx"), 2), gen(dir.filePath("VRDBK.vdx"), 75);
     QVERIFY(kami.open() && gen.open());
     QCOMPARE(upper.size(), 3422);
     for (int rank = 1; rank <= 1711; ++rank) {
@@ -96,7 +94,6 @@ void tst_KanaIndex::damagedIndex()
         QCOMPARE(upper[topLineOf(rank) + 1], QString(66, u' ') + g.wholeText(0, 2) + "-" + g.wholeText(2, 3));
     }
     QVERIFY(!upper[topLineOf(3)].trimmed().isEmpty()); // the partial record shows what it holds
-    QDir::setCurrent(old);
 }
 
 void tst_KanaIndex::menus()
@@ -106,7 +103,7 @@ void tst_KanaIndex::menus()
     // "え" stands after "う" in both menus.
     QCOMPARE(kanaItems(Half::Upper)[3].kana, QStringLiteral("え"));
     QCOMPARE(kanaItems(Half::Lower)[3].kana, QStringLiteral("え"));
-    Program program;
+    Program program(m_data->folder());
     VRDKAMI window(program, nullptr);
     QCOMPARE(window.windowTitle(), QStringLiteral("上下の句"));
     QCOMPARE(window.findChild<QAction *>("wo")->text(), QStringLiteral("を"));
@@ -117,7 +114,7 @@ void tst_KanaIndex::menus()
 
 void tst_KanaIndex::scrolling()
 {
-    Program program;
+    Program program(m_data->folder());
     VRDKAMI window(program, nullptr);
     window.show();
     auto *list = window.findChild<QListWidget *>("List1");
@@ -127,15 +124,15 @@ void tst_KanaIndex::scrolling()
     QCOMPARE(list->verticalScrollBar()->value(), 0);
 
     // Another kana of the same half only scrolls: no file is read.
-    QVERIFY(QFile::rename("VRDBK.vdx", "VRDBK.bak"));
+    QVERIFY(QFile::rename(m_data->filePath("VRDBK.vdx"), m_data->filePath("VRDBK.bak")));
     window.findChild<QAction *>("ka")->trigger();
     QCOMPARE(list->verticalScrollBar()->value(), 402);
     window.findChild<QAction *>("e")->trigger();
     QCOMPARE(list->verticalScrollBar()->value(), qMin(3404, list->verticalScrollBar()->maximum()));
     QVERIFY(list->item(3404)->text().startsWith(QStringLiteral("え")));
     // Opening would have created an empty file.
-    QVERIFY(!QFile::exists("VRDBK.vdx"));
-    QVERIFY(QFile::rename("VRDBK.bak", "VRDBK.vdx"));
+    QVERIFY(!QFile::exists(m_data->filePath("VRDBK.vdx")));
+    QVERIFY(QFile::rename(m_data->filePath("VRDBK.bak"), m_data->filePath("VRDBK.vdx")));
 
     const QString upperFirst = list->item(0)->text();
     window.findChild<QAction *>("a1")->trigger();

@@ -72,9 +72,9 @@ void tst_Lookup::cleanupTestCase()
 
 void tst_Lookup::init()
 {
-    m_program = std::make_unique<Program>();
+    m_program = std::make_unique<Program>(m_data->folder());
     m_program->module.set_kanji_numerals();
-    m_program->module.load_kaisetu("KAISETSU.VDX");
+    m_program->module.load_kaisetu();
     openWindow();
 }
 
@@ -92,7 +92,7 @@ void tst_Lookup::type(const QString &text)
 
 QString tst_Lookup::field(const QString &file, int length, int serial, int offset, int width, bool cut) const
 {
-    common::RecordFile f(file, length);
+    common::RecordFile f(m_data->filePath(file), length);
     f.open();
     const common::Record r = f.read(serial);
     return cut ? r.cutText(offset, width) : r.wholeText(offset, width);

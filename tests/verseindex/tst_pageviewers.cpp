@@ -64,7 +64,7 @@ void tst_PageViewers::cleanupTestCase()
 
 void tst_PageViewers::init()
 {
-    m_program = std::make_unique<Program>();
+    m_program = std::make_unique<Program>(m_data->folder());
     openWindow();
 }
 
@@ -115,9 +115,9 @@ void tst_PageViewers::manualToggle()
 
 void tst_PageViewers::manualMissing()
 {
-    QVERIFY(QFile::rename("vrdbk62.TXT", "manual.bak"));
+    QVERIFY(QFile::rename(m_data->filePath("vrdbk62.TXT"), m_data->filePath("manual.bak")));
     m_window->item("MANYUARU")->trigger();
-    QVERIFY(QFile::rename("manual.bak", "vrdbk62.TXT"));
+    QVERIFY(QFile::rename(m_data->filePath("manual.bak"), m_data->filePath("vrdbk62.TXT")));
     QCOMPARE(m_ui->messages.size(), 1);
     QCOMPARE(m_ui->messages[0].text, QStringLiteral("vrdbk62.TXTが見つかりません"));
     QCOMPARE(m_ui->messages[0].title, QStringLiteral("エラー"));

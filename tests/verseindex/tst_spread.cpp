@@ -45,17 +45,18 @@ private:
     void writePages(const QMap<int, Slots> &special);
 
     std::unique_ptr<testsupport::DemoFolder> m_data;
-    VRDBK1 m_module;
+    std::unique_ptr<VRDBK1> m_module;
 };
 
 void tst_Spread::initTestCase()
 {
     m_data = std::make_unique<testsupport::DemoFolder>();
     QVERIFY2(m_data->isValid(), qPrintable(m_data->error()));
-    m_module.set_verse_serial();
-    m_module.set_kanji_numerals();
-    m_module.set_roman_numerals();
-    m_module.load_kaisetu("KAISETSU.VDX");
+    m_module = std::make_unique<VRDBK1>(m_data->folder());
+    m_module->set_verse_serial();
+    m_module->set_kanji_numerals();
+    m_module->set_roman_numerals();
+    m_module->load_kaisetu();
 }
 
 void tst_Spread::cleanupTestCase()
@@ -74,7 +75,7 @@ void tst_Spread::writePages(const QMap<int, Slots> &special)
         for (int s : slots)
             common::putInt16(bytes, bytes.size(), qint16(s));
     }
-    QFile file("PAGE.vdx");
+    QFile file(m_data->filePath("PAGE.vdx"));
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(bytes);
 }
@@ -123,7 +124,7 @@ void tst_Spread::vertical()
                 {297, {1184, 1185, 1186, 1187}},
                 {476, {1705, 1706, 1707, 1708}},
                 {477, {1709, 1710, 1711, 1712}}});
-    const Spread s = verticalSpread(m_module, page);
+    const Spread s = verticalSpread(*m_module, page);
     QCOMPARE(s.currentPage, after);
     for (auto it = labels.begin(); it != labels.end(); ++it)
         QCOMPARE(s.labels[size_t(it.key())], it.value());
@@ -151,7 +152,7 @@ void tst_Spread::romanized()
                 {3, {7, 8, 9, 10}},
                 {10, {994, 995, 996, 997}},
                 {297, {1184, 1185, 1186, 1187}}});
-    const Spread s = romanizedSpread(m_module, page);
+    const Spread s = romanizedSpread(*m_module, page);
     for (auto it = labels.begin(); it != labels.end(); ++it)
         QCOMPARE(s.labels[size_t(it.key())], it.value());
     // The halves are the romaji fields as stored, blanks included.
@@ -183,8 +184,8 @@ void tst_Spread::turning()
 void tst_Spread::partHeaderIsKeptFromTheSpreadBefore()
 {
     writePages({{20, {1712, 1712, 1712, 1712}}, {21, {1712, 1712, 1712, 1712}}});
-    const Spread before = verticalSpread(m_module, 2);
-    const Spread blank = verticalSpread(m_module, 20, before.pageGou);
+    const Spread before = verticalSpread(*m_module, 2);
+    const Spread blank = verticalSpread(*m_module, 20, before.pageGou);
     QCOMPARE(blank.labels[25], QString());
     QCOMPARE(blank.pageGou, before.pageGou);
 }
@@ -192,21 +193,21 @@ void tst_Spread::partHeaderIsKeptFromTheSpreadBefore()
 void tst_Spread::damagedPageRecords()
 {
     writePages({{2, {0, -4, 30000, 1712}}, {3, {5, 0, 0, 0}}});
-    const Spread s = verticalSpread(m_module, 2);
+    const Spread s = verticalSpread(*m_module, 2);
     for (int n : {1, 2, 3, 4, 10, 25, 26, 27, 31})
         QCOMPARE(s.labels[size_t(n)].trimmed(), QString());
     QCOMPARE(s.labels[32], QStringLiteral("(3)"));
     QCOMPARE(s.labels[30], QString());
-    const Spread r = romanizedSpread(m_module, 2);
+    const Spread r = romanizedSpread(*m_module, 2);
     QCOMPARE(r.labels[1], QString(45, u' '));
 
     // A corpus folder with no files at all shows empty spreads.
     QTemporaryDir empty;
-    QDir::setCurrent(empty.path());
-    const Spread none = verticalSpread(m_module, 2);
+    VRDBK1 nothing{common::DataFolder(empty.path())};
+    nothing.set_kanji_numerals();
+    const Spread none = verticalSpread(nothing, 2);
     QCOMPARE(none.labels[25], QString());
     QCOMPARE(none.currentPage, 3);
-    QDir::setCurrent(m_data->path());
 }
 
 void tst_Spread::pageOfVerse_data()
@@ -225,25 +226,25 @@ void tst_Spread::pageOfVerse()
     QFETCH(int, part);
     QFETCH(int, verse);
     QFETCH(bool, found);
-    const auto page = verseindex::pageOfVerse(m_module, part, verse);
+    const auto page = verseindex::pageOfVerse(*m_module, part, verse);
     QCOMPARE(page.has_value(), found);
     if (found) {
-        common::RecordFile pag2("PAG2.vdx", 2);
+        common::RecordFile pag2(m_data->filePath("PAG2.vdx"), 2);
         QVERIFY(pag2.open());
-        QCOMPARE(*page, int(pag2.read(m_module.verse_serial(part, verse)).int16(0)));
+        QCOMPARE(*page, int(pag2.read(m_module->verse_serial(part, verse)).int16(0)));
     }
 }
 
 void tst_Spread::commentary()
 {
-    QCOMPARE(verseCommentary(m_module, " 1", 0), QString());
-    QCOMPARE(verseCommentary(m_module, " 2", 48), QString());
-    const QString text = verseCommentary(m_module, " 1", 3);
-    common::RecordFile kanji("VRDBK2.vdx", 65);
+    QCOMPARE(verseCommentary(*m_module, " 1", 0), QString());
+    QCOMPARE(verseCommentary(*m_module, " 2", 48), QString());
+    const QString text = verseCommentary(*m_module, " 1", 3);
+    common::RecordFile kanji(m_data->filePath("VRDBK2.vdx"), 65);
     QVERIFY(kanji.open());
     const common::Record r = kanji.read(3);
-    QCOMPARE(text, r.cutText(0, 34) + "  " + r.cutText(34, 31) + "\r\n\r\n" + m_module.kaisetu_text(1, 3));
-    QVERIFY(m_module.kaisetu_text(1, 3).startsWith("第一号第三番"));
+    QCOMPARE(text, r.cutText(0, 34) + "  " + r.cutText(34, 31) + "\r\n\r\n" + m_module->kaisetu_text(1, 3));
+    QVERIFY(m_module->kaisetu_text(1, 3).startsWith("第一号第三番"));
 }
 
 // A spread may show the end of one part and the start of the next: a verse
@@ -252,11 +253,11 @@ void tst_Spread::commentary()
 void tst_Spread::everySlotShowsItsOwnVerse()
 {
     writePages({});
-    common::RecordFile kana("VRDBK.vdx", GenRecord::kLength);
+    common::RecordFile kana(m_data->filePath("VRDBK.vdx"), GenRecord::kLength);
     QVERIFY(kana.open());
     int twoParts = 0;
     for (int page = 2; page < kPageCount; page += 2) {
-        for (const Spread &spread : {verticalSpread(m_module, page), romanizedSpread(m_module, page)}) {
+        for (const Spread &spread : {verticalSpread(*m_module, page), romanizedSpread(*m_module, page)}) {
             QSet<QString> parts;
             for (int slot = 1; slot <= 8; ++slot) {
                 const int expectedSerial = 4 * page - 3 + (slot - 1); // pages p and p + 1 in a row
@@ -264,9 +265,9 @@ void tst_Spread::everySlotShowsItsOwnVerse()
                     continue;
                 const GenRecord g(kana.read(expectedSerial));
                 parts.insert(g.gou());
-                const QString shown = verseCommentary(m_module, spread.slotGou[size_t(slot)],
+                const QString shown = verseCommentary(*m_module, spread.slotGou[size_t(slot)],
                                                       common::readNumber(spread.slotBan[size_t(slot)]));
-                QVERIFY2(shown.endsWith(m_module.kaisetu_text(g.gouValue(), g.banValue())),
+                QVERIFY2(shown.endsWith(m_module->kaisetu_text(g.gouValue(), g.banValue())),
                          qPrintable(QStringLiteral("page %1 slot %2").arg(page).arg(slot)));
                 QVERIFY(!shown.isEmpty());
             }

@@ -42,16 +42,17 @@ private Q_SLOTS:
 private:
     common::Record record(const QString &file, int length, int serial) const;
     std::unique_ptr<testsupport::DemoFolder> m_data;
-    VRDBK1 m_module;
+    std::unique_ptr<VRDBK1> m_module;
 };
 
 void tst_TermSearch::initTestCase()
 {
     m_data = std::make_unique<testsupport::DemoFolder>();
     QVERIFY2(m_data->isValid(), qPrintable(m_data->error()));
-    m_module.set_verse_serial();
-    m_module.set_kanji_numerals();
-    m_module.load_kaisetu("KAISETSU.VDX");
+    m_module = std::make_unique<VRDBK1>(m_data->folder());
+    m_module->set_verse_serial();
+    m_module->set_kanji_numerals();
+    m_module->load_kaisetu();
 }
 
 void tst_TermSearch::cleanupTestCase()
@@ -61,7 +62,7 @@ void tst_TermSearch::cleanupTestCase()
 
 common::Record tst_TermSearch::record(const QString &file, int length, int serial) const
 {
-    common::RecordFile f(file, length);
+    common::RecordFile f(m_data->filePath(file), length);
     f.open();
     return f.read(serial);
 }
@@ -69,7 +70,7 @@ common::Record tst_TermSearch::record(const QString &file, int length, int seria
 void tst_TermSearch::kanaSearch()
 {
     const QString term = record("VRDBK.vdx", 75, 5).cutText(5, 38).left(4);
-    const std::vector<int> hits = termSearch(Rendering::Kana, term);
+    const std::vector<int> hits = termSearch(m_data->folder(), Rendering::Kana, term);
     QVERIFY(std::find(hits.begin(), hits.end(), 5) != hits.end());
     QVERIFY(std::is_sorted(hits.begin(), hits.end()));
     QVERIFY(std::adjacent_find(hits.begin(), hits.end()) == hits.end());
@@ -83,18 +84,18 @@ void tst_TermSearch::romajiIgnoresCase()
 {
     QCOMPARE(searchTermFor(Rendering::Romaji, "kokoro"), QStringLiteral("KOKORO"));
     QCOMPARE(searchTermFor(Rendering::Kana, "abc"), QStringLiteral("abc"));
-    const std::vector<int> upper = termSearch(Rendering::Romaji, "KOKORO");
+    const std::vector<int> upper = termSearch(m_data->folder(), Rendering::Romaji, "KOKORO");
     QVERIFY(!upper.empty());
-    QVERIFY(termSearch(Rendering::Romaji, "kokoro").empty()); // the window upper-cases first
-    QCOMPARE(termSearch(Rendering::English, searchTermFor(Rendering::English, "the lamp")),
-             termSearch(Rendering::English, "THE LAMP"));
+    QVERIFY(termSearch(m_data->folder(), Rendering::Romaji, "kokoro").empty()); // the window upper-cases first
+    QCOMPARE(termSearch(m_data->folder(), Rendering::English, searchTermFor(Rendering::English, "the lamp")),
+             termSearch(m_data->folder(), Rendering::English, "THE LAMP"));
 }
 
 void tst_TermSearch::exactMatching()
 {
-    QVERIFY(!termSearch(Rendering::Kana, "こころ").empty());
-    QVERIFY(termSearch(Rendering::Kana, "ココロ").empty());
-    QVERIFY(termSearch(Rendering::Romaji, "ＫＯＫＯＲＯ").empty());
+    QVERIFY(!termSearch(m_data->folder(), Rendering::Kana, "こころ").empty());
+    QVERIFY(termSearch(m_data->folder(), Rendering::Kana, "ココロ").empty());
+    QVERIFY(termSearch(m_data->folder(), Rendering::Romaji, "ＫＯＫＯＲＯ").empty());
 }
 
 void tst_TermSearch::acrossTheHalves()
@@ -105,7 +106,7 @@ void tst_TermSearch::acrossTheHalves()
     const QString kami = r.fullWidthText(5, 38);
     const QString simo = r.cutText(43, 32);
     const QString withBlanks = kami.trimmed().right(1) + kami.mid(kami.trimmed().size()) + simo.left(1);
-    const std::vector<int> hits = termSearch(Rendering::Kana, withBlanks);
+    const std::vector<int> hits = termSearch(m_data->folder(), Rendering::Kana, withBlanks);
     QVERIFY(std::find(hits.begin(), hits.end(), 1) != hits.end());
 }
 
@@ -125,7 +126,7 @@ void tst_TermSearch::listLines()
     QFETCH(Rendering, display);
     QFETCH(QString, reference);
     QFETCH(int, firstWidth);
-    const QStringList lines = hitLines(m_module, {77, 78}, display);
+    const QStringList lines = hitLines(*m_module, {77, 78}, display);
     QCOMPARE(lines.size(), 6);
     QCOMPARE(lines[2], reference);
     QCOMPARE(lines[0].size(), firstWidth);
@@ -161,8 +162,8 @@ void tst_TermSearch::blocks()
     QFETCH(Rendering, display);
     QFETCH(QString, clipboard);
     QFETCH(QString, file);
-    QCOMPARE(clipboardBlock(m_module, 3, display), clipboard);
-    QCOMPARE(fileBlock(m_module, 3, display), file);
+    QCOMPARE(clipboardBlock(*m_module, 3, display), clipboard);
+    QCOMPARE(fileBlock(*m_module, 3, display), file);
 }
 
 void tst_TermSearch::edits()
@@ -227,12 +228,13 @@ void tst_TermSearch::exportFile()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("x1.TXT");
-    QVERIFY(writeExport(m_module, path, {3, 4}, Rendering::Kana));
+    QVERIFY(writeExport(*m_module, path, {3, 4}, Rendering::Kana));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(),
-             common::cp932::encode(fileBlock(m_module, 3, Rendering::Kana) + fileBlock(m_module, 4, Rendering::Kana)));
-    QVERIFY(!writeExport(m_module, dir.filePath("missing/x1.TXT"), {3}, Rendering::Kana));
+    QCOMPARE(
+        file.readAll(),
+        common::cp932::encode(fileBlock(*m_module, 3, Rendering::Kana) + fileBlock(*m_module, 4, Rendering::Kana)));
+    QVERIFY(!writeExport(*m_module, dir.filePath("missing/x1.TXT"), {3}, Rendering::Kana));
 }
 
 void tst_TermSearch::digitConversion_data()

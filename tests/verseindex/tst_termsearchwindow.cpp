@@ -73,9 +73,9 @@ void tst_TermSearchWindow::cleanupTestCase()
 
 void tst_TermSearchWindow::init()
 {
-    m_program = std::make_unique<Program>();
+    m_program = std::make_unique<Program>(m_data->folder());
     m_program->module.set_kanji_numerals();
-    m_program->module.load_kaisetu("KAISETSU.VDX");
+    m_program->module.load_kaisetu();
     m_program->module.set_verse_serial();
     openWindow();
 }
@@ -154,11 +154,11 @@ void tst_TermSearchWindow::noMatch()
 void tst_TermSearchWindow::unreadableFileIsNamed()
 {
     // A folder in place of the kanji records: not "no such term", but which file.
-    QVERIFY(QDir().rename("VRDBK2.vdx", "VRDBK2.aside"));
-    QVERIFY(QDir().mkdir("VRDBK2.vdx"));
+    QVERIFY(QDir(m_data->path()).rename("VRDBK2.vdx", "VRDBK2.aside"));
+    QVERIFY(QDir(m_data->path()).mkdir("VRDBK2.vdx"));
     search("心");
-    QVERIFY(QDir().rmdir("VRDBK2.vdx"));
-    QVERIFY(QDir().rename("VRDBK2.aside", "VRDBK2.vdx"));
+    QVERIFY(QDir(m_data->path()).rmdir("VRDBK2.vdx"));
+    QVERIFY(QDir(m_data->path()).rename("VRDBK2.aside", "VRDBK2.vdx"));
     QCOMPARE(m_ui->messages.size(), 1);
     QCOMPARE(m_ui->messages[0].text, QStringLiteral("VRDBK2.vdx が読み込めません"));
 }

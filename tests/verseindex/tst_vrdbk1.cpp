@@ -51,7 +51,7 @@ void tst_Vrdbk1::verseSerial()
     QFETCH(int, part);
     QFETCH(int, verse);
     QFETCH(int, serial);
-    VRDBK1 m;
+    VRDBK1 m{common::DataFolder(m_dir.path())};
     m.set_verse_serial();
     QCOMPARE(m.verse_serial(part, verse), serial);
 }
@@ -84,14 +84,14 @@ void tst_Vrdbk1::kanjiNumerals()
 {
     QFETCH(int, n);
     QFETCH(QString, numeral);
-    VRDBK1 m;
+    VRDBK1 m{common::DataFolder(m_dir.path())};
     m.set_kanji_numerals();
     QCOMPARE(m.kanji_numerals(n), numeral);
 }
 
 void tst_Vrdbk1::romanNumerals()
 {
-    VRDBK1 m;
+    VRDBK1 m{common::DataFolder(m_dir.path())};
     m.set_roman_numerals();
     QCOMPARE(m.roman_numerals(1), QStringLiteral("I"));
     QCOMPARE(m.roman_numerals(1)[0].unicode(), char16_t(0x49));
@@ -130,14 +130,14 @@ void tst_Vrdbk1::loadKaisetu()
     QFETCH(QString, text);
     const QString path = m_dir.filePath("KAISETSU.VDX");
     QVERIFY(testsupport::writeLines(path, lines));
-    VRDBK1 m;
+    VRDBK1 m{common::DataFolder(m_dir.path())};
     QVERIFY(m.load_kaisetu(path));
     QCOMPARE(m.kaisetu_text(part, verse), text);
 }
 
 void tst_Vrdbk1::missingCommentary()
 {
-    VRDBK1 m;
+    VRDBK1 m{common::DataFolder(m_dir.path())};
     QVERIFY(!m.load_kaisetu(m_dir.filePath("none.VDX")));
     QCOMPARE(m.kaisetu_text(1, 1), QString());
     // More blocks than verses: the rest is left unread.
@@ -165,19 +165,16 @@ void tst_Vrdbk1::exportFolder()
     QFETCH(QByteArray, file);
     QFETCH(QString, folder);
     QTemporaryDir dir;
-    const QString old = QDir::currentPath();
-    QDir::setCurrent(dir.path());
     if (file != "missing") {
-        QFile f("IRO.vdx");
+        QFile f(dir.filePath("IRO.vdx"));
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(file);
         f.close();
     }
-    VRDBK1 m;
+    VRDBK1 m{common::DataFolder(dir.path())};
     m.read_export_folder();
     QCOMPARE(m.export_folder, folder);
-    QVERIFY(QFile::exists("IRO.vdx"));
-    QDir::setCurrent(old);
+    QVERIFY(QFile::exists(dir.filePath("IRO.vdx")));
 }
 
 QTEST_GUILESS_MAIN(tst_Vrdbk1)

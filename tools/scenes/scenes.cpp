@@ -38,6 +38,7 @@ namespace scenes {
 namespace {
 
 const Visit *g_visit = nullptr;
+const common::DataFolder *g_folder = nullptr;
 
 void save(QWidget *window, const QString &name)
 {
@@ -58,7 +59,7 @@ W *find(const char *name)
 
 void grabGlossary()
 {
-    glossary::GlossaryHost host{glossary::JitenConfig()};
+    glossary::GlossaryHost host{*g_folder, glossary::JitenConfig()};
     QWidget hostWindow;
     host.glossaryTerm = QStringLiteral("光");
     host.open(&hostWindow, nullptr, QString());
@@ -73,7 +74,7 @@ void grabGlossary()
 
 void grabVerseIndex()
 {
-    verseindex::Program program;
+    verseindex::Program program(*g_folder);
     verseindex::VRDMAIN main(program);
     main.showMaximized();
     save(&main, QStringLiteral("wvrdbk62-VRDMAIN"));
@@ -126,7 +127,7 @@ void grabVerseIndex()
 
 void grabGlossaryProgram()
 {
-    glossaryapp::KORVANMAIN window;
+    glossaryapp::KORVANMAIN window(*g_folder);
     save(&window, QStringLiteral("wendik30-title"));
     window.findChild<QAction *>(QStringLiteral("honbun1"))->trigger();
     auto *box = window.findChild<QLineEdit *>(QStringLiteral("Text3"));
@@ -159,7 +160,7 @@ void searchAndShow(W &window, const char *view, const QString &term, const QStri
 void grabBooks()
 {
     {
-        biography::KORVANMAIN window;
+        biography::KORVANMAIN window(*g_folder);
         save(&window, QStringLiteral("Lumo35-title"));
         searchAndShow(window, "brelinserch", QStringLiteral("旅立ち"), QStringLiteral("Lumo35-biography"), "List3");
         searchAndShow(window, "SERCH", QStringLiteral("旅人"), QStringLiteral("Lumo35-anecdotes"), "List1");
@@ -169,7 +170,7 @@ void grabBooks()
         save(&window, QStringLiteral("Lumo35-manual"));
     }
     {
-        doctrine::KORVANMAIN window;
+        doctrine::KORVANMAIN window(*g_folder);
         save(&window, QStringLiteral("rimdal22-title"));
         searchAndShow(window, "brelinserch", QStringLiteral("感謝"), QStringLiteral("rimdal22-search"), "List3");
         window.findChild<QAction *>(QStringLiteral("MANYUAL"))->trigger();
@@ -179,7 +180,7 @@ void grabBooks()
 
 void grabDirections()
 {
-    directions::pellor_main window;
+    directions::pellor_main window(*g_folder);
     window.show();
     save(&window, QStringLiteral("pellor4_2-title"));
     window.findChild<QAction *>(QStringLiteral("START1"))->trigger();
@@ -213,7 +214,7 @@ void grabDirections()
 
 void grabSongs()
 {
-    songnotes::Program program;
+    songnotes::Program program(*g_folder);
     songnotes::VRDMAIN main(program);
     main.showMaximized();
     save(&main, QStringLiteral("tavlen1_2-VRDMAIN"));
@@ -237,7 +238,7 @@ void grabSongs()
 
 void grabCrossSearch()
 {
-    crosssearch::CrossWindow window;
+    crosssearch::CrossWindow window(g_folder->readingOnly());
     save(&window, QStringLiteral("oudan-title"));
     auto *box = window.findChild<QLineEdit *>(QStringLiteral("Text1"));
     box->setText(QStringLiteral("井戸"));
@@ -253,8 +254,9 @@ void grabCrossSearch()
     save(&window, QStringLiteral("oudan-search"));
 }
 
-void visitAll(const Visit &visit)
+void visitAll(const common::DataFolder &folder, const Visit &visit)
 {
+    g_folder = &folder;
     g_visit = &visit;
     grabGlossary();
     grabVerseIndex();
@@ -264,6 +266,7 @@ void visitAll(const Visit &visit)
     grabSongs();
     grabCrossSearch();
     g_visit = nullptr;
+    g_folder = nullptr;
 }
 
 } // namespace scenes

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/datafolder.h"
+
 #include <QString>
 
 #include <functional>
@@ -12,10 +14,9 @@ namespace scenes {
 // now, shown, and a name for the picture or the record of it.
 using Visit = std::function<void(QWidget *window, const QString &name)>;
 
-// Opens every window of every program on the current folder (a demo data
-// folder) and brings each into the states worth looking at: a title, a list
+// Opens every window of every program on `folder` (a demo data folder) and brings each into the states worth looking at: a title, a list
 // of hits, a text shown, a manual. The windows are closed again afterwards.
 // Messages go to whatever UiServices is installed.
-void visitAll(const Visit &visit);
+void visitAll(const common::DataFolder &folder, const Visit &visit);
 
 } // namespace scenes

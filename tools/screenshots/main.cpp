@@ -18,6 +18,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryFile>
 #include <QTextStream>
 #include <QWidget>
@@ -87,13 +88,14 @@ int main(int argc, char *argv[])
     common::UiServices::install(&silent);
     const QDir out(QDir(args[1]).absolutePath());
     QDir().mkpath(out.path());
-    if (!QDir::setCurrent(args[0])) {
+    if (!QFileInfo(args[0]).isDir()) {
         QTextStream(stderr) << "grab-windows: no folder " << args[0] << "\n";
         return 2;
     }
+    const common::DataFolder data(args[0]);
 
     bool ok = true;
-    scenes::visitAll([&](QWidget *window, const QString &name) {
+    scenes::visitAll(data, [&](QWidget *window, const QString &name) {
         if (!only.isEmpty() && name != only)
             return;
         const QString path = out.filePath(name + QStringLiteral(".png"));
@@ -121,18 +123,18 @@ int main(int argc, char *argv[])
     {
         const auto chooser = common::folderDialog(
             nullptr, QStringLiteral("wendik30（Halvenn教用語集）のデータのフォルダを選んでください"));
-        QDir above = QDir::current();
+        QDir above = data.dir();
         above.cdUp();
         chooser->setDirectory(above);
-        chooser->selectFile(QDir::currentPath());
+        chooser->selectFile(data.path());
         chooser->resize(760, 460);
         grabDialog(chooser.get(), QStringLiteral("dialog-datafolder"));
     }
     {
         // The section viewer's first page: "Tavlen" set upright in its label.
-        songnotes::Program program;
+        songnotes::Program program(data);
         program.module.load_song_table();
-        program.module.load_commentary(QStringLiteral("tavlen.lmo"));
+        program.module.load_commentary(data.filePath(QStringLiteral("tavlen.lmo")));
         songnotes::VRDPAGE viewer(program);
         viewer.showMaximized();
         if (QWidget *picture = viewer.findChild<QWidget *>(QStringLiteral("Picture1")))

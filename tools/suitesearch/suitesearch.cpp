@@ -74,6 +74,8 @@ struct Context
     QTextStream &err;
     bool count = false;
     bool json = false;
+    // Reading only: a missing record file is not created in the folder searched.
+    common::DataFolder folder = common::DataFolder(QDir::currentPath()).readingOnly();
 };
 
 int usage(Context &c, const QString &problem = QString())
@@ -134,7 +136,7 @@ struct Words
 // file may be is a failure.
 bool readable(Context &c, const QString &name, qint64 limit = common::kTextFileLimit)
 {
-    const QString path = common::dataFilePath(name);
+    const QString path = c.folder.filePath(name);
     const QFileInfo info(path);
     if (info.isFile() && info.isReadable() && info.size() <= limit)
         return true;
@@ -181,7 +183,7 @@ int glossaryCommand(Context &c, Words words)
         return usage(c, QStringLiteral("--category and --fulltext exclude each other"));
     if (!mode && common::isOnlyBlanks(term))
         return usage(c, QStringLiteral("a term is needed"));
-    const QString path = glossary::glossaryPath();
+    const QString path = glossary::glossaryPath(c.folder);
     if (!QFileInfo(path).isFile())
         return message(c, glossary::missingGlossaryMessage(), 2);
     const glossary::Scanner scanner(path, fullText ? glossary::kAllCategories : letters, capacity);
@@ -236,7 +238,7 @@ int versesCommand(Context &c, Words words)
         if (!readable(c, name, common::kRecordFileLimit))
             return 2;
     }
-    verseindex::VRDBK1 module;
+    verseindex::VRDBK1 module(c.folder);
     module.set_kanji_numerals();
     module.set_verse_serial();
     std::vector<int> hits;
@@ -259,7 +261,7 @@ int versesCommand(Context &c, Words words)
     } else {
         if (!rendering || common::isOnlyBlanks(term))
             return usage(c, QStringLiteral("--rendering and a term, or --range, are needed"));
-        hits = verseindex::termSearch(*rendering, verseindex::searchTermFor(*rendering, term));
+        hits = verseindex::termSearch(c.folder, *rendering, verseindex::searchTermFor(*rendering, term));
         if (hits.empty())
             return message(c, QStringLiteral("その用語はありません！"), 1);
     }
@@ -269,7 +271,7 @@ int versesCommand(Context &c, Words words)
 int directionsCommand(Context &c, const QString &term)
 {
     std::vector<directions::Entry> hits;
-    switch (directions::searchCorpus(common::dataFilePath(QStringLiteral("pellor.pel")), term, hits)) {
+    switch (directions::searchCorpus(c.folder.filePath(QStringLiteral("pellor.pel")), term, hits)) {
     case directions::SearchResult::Failed:
     case directions::SearchResult::OverBudget:
         return message(c, QStringLiteral("検索エラーです"), 2);
@@ -287,9 +289,9 @@ int directionsCommand(Context &c, const QString &term)
 
 // The text a book program searches, made in memory as its start-up would
 // make the file: nothing is written into the folder searched.
-std::optional<QByteArray> bookText(const biography::GeneratedText &files)
+std::optional<QByteArray> bookText(const common::DataFolder &folder, const biography::GeneratedText &files)
 {
-    const auto prepared = biography::prepareGeneratedText(biography::inDataFolder(files));
+    const auto prepared = biography::prepareGeneratedText(biography::inDataFolder(folder, files));
     return prepared.refused ? std::nullopt : std::optional<QByteArray>(prepared.text);
 }
 
@@ -297,7 +299,7 @@ int bookCommand(Context &c, const QString &which, const QString &term)
 {
     const QString refused = QStringLiteral("エラーです　起動できません");
     if (which == QLatin1String("anecdotes")) {
-        const auto text = bookText(biography::kAnecdoteFiles);
+        const auto text = bookText(c.folder, biography::kAnecdoteFiles);
         if (!text)
             return message(c, refused, 2);
         std::vector<biography::AnecdoteHit> hits;
@@ -312,7 +314,7 @@ int bookCommand(Context &c, const QString &which, const QString &term)
         return print(c, lines, int(hits.size()));
     }
     const bool doctrine = which == QLatin1String("doctrine");
-    const auto text = bookText(doctrine ? biography::kDoctrineFiles : biography::kBiographyFiles);
+    const auto text = bookText(c.folder, doctrine ? biography::kDoctrineFiles : biography::kBiographyFiles);
     if (!text)
         return message(c, refused, 2);
     std::vector<biography::LineHit> hits;
@@ -363,7 +365,7 @@ int allCommand(Context &c, Words words)
     int found = 0;
     bool failed = false;
     for (crosssearch::Source source : sources) {
-        const crosssearch::SourceResult result = crosssearch::searchSource(source, term);
+        const crosssearch::SourceResult result = crosssearch::searchSource(c.folder, source, term);
         const QString name = crosssearch::sourceName(source);
         if (result.status == crosssearch::Status::Missing) {
             c.err << name << ": " << result.problem << QStringLiteral(" がありません") << "\n";
@@ -409,8 +411,6 @@ int allCommand(Context &c, Words words)
 int run(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
     Context c{out, err};
-    // Reading only: a missing record file is not created in the folder searched.
-    common::RecordFile::setCreateMissingFiles(false);
     // The options of the whole program may stand before or after the command
     // (up to "--"); the command's own options are left to it.
     QString dir;
@@ -453,9 +453,11 @@ int run(const QStringList &arguments, QTextStream &out, QTextStream &err)
     }
     if (rest.isEmpty())
         return usage(c);
-    const QString previous = QDir::currentPath();
-    if (!dir.isEmpty() && !QDir::setCurrent(dir))
-        return usage(c, QStringLiteral("no folder %1").arg(dir));
+    if (!dir.isEmpty()) {
+        if (!QFileInfo(dir).isDir())
+            return usage(c, QStringLiteral("no folder %1").arg(dir));
+        c.folder = common::DataFolder(dir).readingOnly();
+    }
     const QString command = rest.takeFirst();
     int status = 2;
     if (command == QLatin1String("glossary")) {
@@ -481,7 +483,6 @@ int run(const QStringList &arguments, QTextStream &out, QTextStream &err)
     }
     out.flush();
     err.flush();
-    QDir::setCurrent(previous);
     return status;
 }
 
