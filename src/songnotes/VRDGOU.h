@@ -24,8 +24,8 @@ public:
 private:
     Program &m_program;
     QPointer<QAction> m_mainItem;
-    QPlainTextEdit *Text1 = nullptr;
-    QAction *yogo2 = nullptr;
+    QPlainTextEdit *Text1 = nullptr; // the commentary of the section chosen
+    QAction *yogo2 = nullptr;        // opens the glossary window
 };
 
 } // namespace songnotes

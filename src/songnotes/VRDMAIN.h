@@ -39,8 +39,8 @@ private:
     void toggleManual();
 
     Program &m_program;
-    common::TitlePlate *Picture1 = nullptr;
-    QListWidget *List2 = nullptr;
+    common::TitlePlate *Picture1 = nullptr; // the title plate
+    QListWidget *List2 = nullptr;           // the manual, a line a row
     QPointer<VRDPAGE> m_viewer;
     QPointer<VRDGOU> m_commentary;
     bool m_manualShown = false;

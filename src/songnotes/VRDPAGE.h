@@ -33,9 +33,9 @@ public:
 
 private:
     Program &m_program;
-    common::BookPicture *Picture1 = nullptr;
-    std::array<common::VerticalLabel *, 24> m_labels{};
-    QPlainTextEdit *Text1 = nullptr;
+    common::BookPicture *Picture1 = nullptr;            // the printed page of a section
+    std::array<common::VerticalLabel *, 24> m_labels{}; // [1..23]: the section's lines set upright, and its caption
+    QPlainTextEdit *Text1 = nullptr;                    // the section's commentary
     int m_sectionPos = 0;
 };
 

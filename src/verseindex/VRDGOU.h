@@ -48,11 +48,11 @@ private:
 
     Program &m_program;
     QPointer<QAction> m_mainItem;
-    QLineEdit *Text3 = nullptr;
-    QPlainTextEdit *Text1 = nullptr;
-    QPlainTextEdit *Text2 = nullptr;
-    QAction *G_CLIP = nullptr;
-    QAction *yogo2 = nullptr;
+    QLineEdit *Text3 = nullptr;      // the part and verse typed ("3-12")
+    QPlainTextEdit *Text1 = nullptr; // the verse in the renderings chosen
+    QPlainTextEdit *Text2 = nullptr; // the verse's commentary
+    QAction *G_CLIP = nullptr;       // copies the verse shown
+    QAction *yogo2 = nullptr;        // opens the glossary window
 
     int m_currentSerial = 0;
     Renderings m_renderings;

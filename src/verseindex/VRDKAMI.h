@@ -29,7 +29,7 @@ public:
 private:
     Program &m_program;
     QPointer<QAction> m_mainItem;
-    QListWidget *List1 = nullptr;
+    QListWidget *List1 = nullptr; // every verse in kana order of one half, two lines a verse
     int m_requestedHalf = 0;
     int m_builtHalf = 0;
     int m_start = 0;

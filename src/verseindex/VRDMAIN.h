@@ -42,8 +42,8 @@ private:
     void showWorkingWindow(QPointer<W> &window, QAction *item);
 
     Program &m_program;
-    common::TitlePlate *Picture1 = nullptr;
-    QListWidget *List2 = nullptr;
+    common::TitlePlate *Picture1 = nullptr; // the title plate
+    QListWidget *List2 = nullptr;           // the manual, a line a row
     bool m_manualShown = false;
     QPointer<VRDPAGE> m_page;
     QPointer<vrdromj> m_romaji;

@@ -29,9 +29,9 @@ public:
     void showCommentary(int slot);
 
 private:
-    common::BookPicture *Picture1 = nullptr;
-    std::array<QWidget *, 33> m_labels{};
-    QPlainTextEdit *Text1 = nullptr;
+    common::BookPicture *Picture1 = nullptr; // the printed spread: pages, verses and their numbers
+    std::array<QWidget *, 33> m_labels{};    // [1..32]: the spread's verse halves, numbers and headers
+    QPlainTextEdit *Text1 = nullptr;         // the commentary of the verse clicked
 
     Spread m_spread;
     int m_selectedBan = 0;

@@ -74,18 +74,18 @@ private:
 
     Program &m_program;
     QPointer<QAction> m_mainItem;
-    QLineEdit *Text1 = nullptr;
-    QLabel *Label1 = nullptr;
-    QLabel *Label3 = nullptr;
-    QPlainTextEdit *Text2 = nullptr;
-    QListWidget *List1 = nullptr;
-    QAction *HENSYU = nullptr;
-    QAction *Y_FILEKAKIDASHI = nullptr;
-    QAction *Y_DIR = nullptr;
-    QAction *CLIP = nullptr;
-    QAction *yogo1 = nullptr;
-    QList<QAction *> m_searchItems;  // K_GEN, K_KANJI, K_ROMAJI, K_EIGO, K_NANGOU
-    QList<QAction *> m_displayItems; // H_GEN .. H_EIGO
+    QLineEdit *Text1 = nullptr;         // the term typed
+    QLabel *Label1 = nullptr;           // the count of hits
+    QLabel *Label3 = nullptr;           // the chosen hit in a second rendering
+    QPlainTextEdit *Text2 = nullptr;    // the chosen hit's commentary
+    QListWidget *List1 = nullptr;       // the hits, three lines a verse
+    QAction *HENSYU = nullptr;          // the edit menu (remove, insert before and after)
+    QAction *Y_FILEKAKIDASHI = nullptr; // writes the hits to a file
+    QAction *Y_DIR = nullptr;           // opens the folder window
+    QAction *CLIP = nullptr;            // copies the hits
+    QAction *yogo1 = nullptr;           // opens the glossary window
+    QList<QAction *> m_searchItems;     // K_GEN, K_KANJI, K_ROMAJI, K_EIGO, K_NANGOU
+    QList<QAction *> m_displayItems;    // H_GEN .. H_EIGO
 
     Mode m_mode = Mode::Term;
     Rendering m_searchRendering = Rendering::Kanji;

@@ -40,7 +40,7 @@ protected:
 
 private:
     QPointer<QAction> m_mainItem;
-    QWidget *m_central = nullptr;
+    QWidget *m_central = nullptr; // the black ground the picture lies on
     bool m_beepOnPart;
 };
 

@@ -29,8 +29,8 @@ public:
     void page_hyoji() override;
 
 private:
-    common::BookPicture *Picture3 = nullptr;
-    std::array<QLabel *, 33> m_labels{};
+    common::BookPicture *Picture3 = nullptr; // the romanized spread
+    std::array<QLabel *, 33> m_labels{};     // [1..32]: the spread's verse halves, numbers and headers
 };
 
 } // namespace verseindex
