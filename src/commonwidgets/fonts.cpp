@@ -1,6 +1,6 @@
 #include "commonwidgets/fonts.h"
 
-#include "commonwidgets/zoom.h"
+#include "commonwidgets/zoomfactor.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -69,14 +69,14 @@ void installFontSubstitutions()
         kMinchoFamily, {QStringLiteral("IPAMincho"), QStringLiteral("IPA明朝"), QStringLiteral("Noto Serif CJK JP")});
     g_gothic = installedFamily(kGothicFamily);
     g_mincho = installedFamily(kMinchoFamily);
-    QApplication::setFont(gothicFont(QApplication::font().pointSizeF() / zoomFactor()));
+    QApplication::setFont(gothicFont(QApplication::font().pointSizeF() / currentZoom().factor()));
     installMenuFont();
 }
 
 QFont gothicFont(qreal pointSize)
 {
     QFont font(g_gothic.isEmpty() ? kGothicFamily : g_gothic);
-    font.setPointSizeF(pointSize * zoomFactor());
+    font.setPointSizeF(currentZoom().points(pointSize));
     font.setStyleHint(QFont::TypeWriter);
     return font;
 }
@@ -84,7 +84,7 @@ QFont gothicFont(qreal pointSize)
 QFont minchoFont(qreal pointSize)
 {
     QFont font(g_mincho.isEmpty() ? kMinchoFamily : g_mincho);
-    font.setPointSizeF(pointSize * zoomFactor());
+    font.setPointSizeF(currentZoom().points(pointSize));
     font.setStyleHint(QFont::Serif);
     return font;
 }

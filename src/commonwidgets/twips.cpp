@@ -1,7 +1,5 @@
 #include "commonwidgets/twips.h"
 
-#include "commonwidgets/zoom.h"
-
 #include <QGuiApplication>
 #include <QScreen>
 #include <QVariant>
@@ -62,7 +60,7 @@ constexpr char kPixelOuter[] = "_pixelOuter";
 void keepOnScreen(QWidget *window, QSize inner)
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
-    if (zoomPercent() == 100 || !screen)
+    if (currentZoom().isOne() || !screen)
         return;
     const QRect available = screen->availableGeometry();
     const QSize outer = inner + QSize(2 * kFrameBorderPixels, kCaptionPixels + kFrameBorderPixels);
@@ -82,17 +80,12 @@ QSize innerSizeFor(int width, int height)
 
 int twipsToPixels(int twips)
 {
-    if (zoomPercent() == 100) // exactly the platform's rounding
-        return twips >= 0 ? (twips + kTwipsPerPixel / 2) / kTwipsPerPixel
-                          : -((-twips + kTwipsPerPixel / 2) / kTwipsPerPixel);
-    return int(std::lround(double(twips) * zoomPercent() / (100.0 * kTwipsPerPixel)));
+    return currentZoom().pixels(twips);
 }
 
 int pixelsToTwips(int pixels)
 {
-    if (zoomPercent() == 100)
-        return pixels * kTwipsPerPixel;
-    return int(std::lround(double(pixels) * kTwipsPerPixel * 100.0 / zoomPercent()));
+    return currentZoom().twips(pixels);
 }
 
 QRect twipsRect(const QRect &twips)
@@ -102,7 +95,7 @@ QRect twipsRect(const QRect &twips)
 
 QRect twipsRect(int left, int top, int width, int height)
 {
-    if (zoomPercent() == 100)
+    if (currentZoom().isOne())
         return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
     // Edges rounded, not sizes: controls that touch at 100 % touch at every
     // zoom instead of overlapping by a pixel.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "commonwidgets/zoomfactor.h"
+
 #include <QRect>
 #include <QSize>
 
@@ -9,11 +11,9 @@ class QWidget;
 
 namespace common {
 
-// Positions and sizes come in twips: 1440 to the inch, 15 to a logical pixel
-// at 96 dpi and 100 % zoom (common/zoom); Qt scales logical pixels on
-// high-density screens.
-constexpr int kTwipsPerPixel = 15;
-
+// Positions and sizes come in twips: 1440 to the inch, kTwipsPerPixel to a
+// logical pixel at 96 dpi and 100 % zoom (commonwidgets/zoomfactor); Qt
+// scales logical pixels on high-density screens. At the current zoom:
 int twipsToPixels(int twips);
 int pixelsToTwips(int pixels);
 

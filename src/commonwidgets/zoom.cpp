@@ -24,7 +24,6 @@ namespace {
 
 constexpr char kZoomKey[] = "zoom";
 
-int g_percent = 100;
 QSize g_extentTwips; // the program's largest layout; invalid: no limit
 QString g_program;
 
@@ -131,7 +130,7 @@ private:
 
     static void step(int direction)
     {
-        const auto *at = std::find(std::begin(kZoomSteps), std::end(kZoomSteps), stepNear(g_percent));
+        const auto *at = std::find(std::begin(kZoomSteps), std::end(kZoomSteps), stepNear(zoomPercent()));
         const auto *next = at + direction;
         if (next < std::begin(kZoomSteps) || next >= std::end(kZoomSteps)) {
             ui().beep();
@@ -142,7 +141,7 @@ private:
 
     static void choose(int percent)
     {
-        if (percent == g_percent)
+        if (percent == zoomPercent())
             return;
         if (!changeZoom(percent)) {
             ui().beep();
@@ -156,23 +155,13 @@ private:
 
 } // namespace
 
-int zoomPercent()
-{
-    return g_percent;
-}
-
-qreal zoomFactor()
-{
-    return g_percent / 100.0;
-}
-
 void setZoomPercent(int percent)
 {
     percent = std::clamp(percent, kZoomSteps[0], kZoomSteps[std::size(kZoomSteps) - 1]);
-    if (percent == g_percent)
+    const int from = zoomPercent();
+    if (percent == from)
         return;
-    const int from = g_percent;
-    g_percent = percent;
+    setCurrentZoom(ZoomFactor(percent));
     if (qobject_cast<QApplication *>(QCoreApplication::instance()))
         scaleApplicationFont(from, percent);
 }
@@ -250,7 +239,7 @@ bool changeZoom(int percent)
 {
     if (percent < kZoomSteps[0] || percent > largestStep())
         return false;
-    const int from = g_percent;
+    const int from = zoomPercent();
     if (percent == from)
         return true;
     setZoomPercent(percent);

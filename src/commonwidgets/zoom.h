@@ -1,5 +1,7 @@
 #pragma once
 
+#include "commonwidgets/zoomfactor.h"
+
 #include <QSize>
 #include <QString>
 
@@ -13,9 +15,6 @@ namespace common {
 // Larger text for readers: every twips length and every font of a program's
 // windows is multiplied by the zoom, in steps from 100 % to 200 %.
 inline constexpr int kZoomSteps[] = {100, 125, 150, 175, 200};
-
-int zoomPercent();
-qreal zoomFactor();
 
 // The zoom for windows made from now on (and the application's font); open
 // windows keep their layout. For start-up and tests.
