@@ -33,6 +33,8 @@ private Q_SLOTS:
     void initTestCase();
     void twips_data();
     void twips();
+    void zoomFactor_data();
+    void zoomFactor();
     void japaneseFontsAreSubstituted_data();
     void japaneseFontsAreSubstituted();
     void manualKeepsEveryLine();
@@ -63,6 +65,32 @@ void tst_CommonWidgets::twips_data()
     QTest::newRow("rounds") << 7 << 0;
     QTest::newRow("rounds up") << 8 << 1;
     QTest::newRow("negative") << -150 << -10;
+}
+
+void tst_CommonWidgets::zoomFactor_data()
+{
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<int>("twips");
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<int>("back"); // the pixels in twips again
+    QTest::newRow("100 %, an inch") << 100 << 1440 << 96 << 1440;
+    QTest::newRow("100 %, negative, halves away from 0") << 100 << -8 << -1 << -15;
+    QTest::newRow("150 %, an inch") << 150 << 1440 << 144 << 1440;
+    QTest::newRow("150 %, rounded up") << 150 << 7 << 1 << 10;
+    QTest::newRow("125 %, a pixel") << 125 << 15 << 1 << 12;
+    QTest::newRow("200 %, negative") << 200 << -150 << -20 << -150;
+}
+
+void tst_CommonWidgets::zoomFactor()
+{
+    QFETCH(int, percent);
+    QFETCH(int, twips);
+    QFETCH(int, pixels);
+    QFETCH(int, back);
+    const ZoomFactor zoom(percent);
+    QCOMPARE(zoom.pixels(twips), pixels);
+    QCOMPARE(zoom.twips(pixels), back);
+    QCOMPARE(zoom.points(9), 9 * percent / 100.0);
 }
 
 void tst_CommonWidgets::twips()

@@ -47,7 +47,8 @@ void tst_DataFolderChoice::init()
     m_info = {QStringLiteral("choice-test-%1").arg(++run),
               QStringLiteral("1.0"),
               QStringLiteral("試験"),
-              {QStringLiteral("wendik.jtn"), QStringLiteral("DATA.DAT")}};
+              {QStringLiteral("wendik.jtn"), QStringLiteral("DATA.DAT")},
+              QSize()};
     m_empty = std::make_unique<QTemporaryDir>();
     m_data = std::make_unique<QTemporaryDir>();
     QFile f(m_data->filePath("data.dat")); // found whatever its case
