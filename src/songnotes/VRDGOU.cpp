@@ -20,6 +20,15 @@ VRDGOU::VRDGOU(Program &program, QAction *mainItem, QWidget *parent)
     , m_program(program)
     , m_mainItem(mainItem)
 {
+    createControls();
+    createMenus();
+    // The main window's item is given back when this window goes.
+    if (m_mainItem)
+        m_mainItem->setEnabled(false);
+}
+
+void VRDGOU::createControls()
+{
     setObjectName(QStringLiteral("VRDGOU"));
     setWindowTitle(QStringLiteral("Tavlen解説"));
     common::setMaximized(this);
@@ -59,7 +68,12 @@ VRDGOU::VRDGOU(Program &program, QAction *mainItem, QWidget *parent)
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text1->setFont(common::gothicFont(12));
     common::setColors(Text1, QColor(255, 255, 192));
+    common::placeOnScreen(Text1,
+                          [](QSize screen) { return QRect(240, 1200, screen.width() - 350, screen.height() - 2500); });
+}
 
+void VRDGOU::createMenus()
+{
     QMenuBar *bar = menuBar();
     yogo2 = bar->addAction(QStringLiteral("用語集(&Y)"));
     yogo2->setObjectName(QStringLiteral("yogo2"));
@@ -68,13 +82,6 @@ VRDGOU::VRDGOU(Program &program, QAction *mainItem, QWidget *parent)
     connect(yogo2, &QAction::triggered, this, [this] { m_program.glossary.open(this, yogo2, QString()); });
     connect(end, &QAction::triggered, this, &QWidget::close);
     m_program.glossary.addUnloadCommand(yogo2);
-
-    // Load.
-    if (m_mainItem)
-        m_mainItem->setEnabled(false);
-    common::placeOnScreen(Text1,
-                          [](QSize screen) { return QRect(240, 1200, screen.width() - 350, screen.height() - 2500); });
-    Text1->clear();
 }
 
 VRDGOU::~VRDGOU()

@@ -22,6 +22,9 @@ public:
     void showEntry(int entry);
 
 private:
+    void createControls(); // the section buttons show their commentary
+    void createMenus();
+
     Program &m_program;
     QPointer<QAction> m_mainItem;
     QPlainTextEdit *Text1 = nullptr; // the commentary of the section chosen

@@ -27,6 +27,13 @@ VRDMAIN::VRDMAIN(Program &program, QWidget *parent)
     : QMainWindow(parent)
     , m_program(program)
 {
+    createControls();
+    createMenus();
+    startUp();
+}
+
+void VRDMAIN::createControls()
+{
     setObjectName(QStringLiteral("VRDMAIN"));
     setWindowTitle(QStringLiteral("Tavlen 解説"));
     setFont(common::minchoFont(13.5));
@@ -47,7 +54,17 @@ VRDMAIN::VRDMAIN(Program &program, QWidget *parent)
     List2->setObjectName(QStringLiteral("List2"));
     List2->setFont(common::gothicFont(12));
     common::setColors(List2, QColor(255, 255, 192));
+    List2->hide();
+    common::placeOnScreen(Picture1, [](QSize screen) {
+        return QRect((screen.width() - 6015) / 2, (screen.height() - 4575) / 2, 6015, 4575);
+    });
+    common::placeOnScreen(Label1, [](QSize screen) {
+        return QRect((screen.width() - 6255) / 2, (screen.height() - 4575) / 2 + 4575 + 200, 6255, 255);
+    });
+}
 
+void VRDMAIN::createMenus()
+{
     QMenuBar *bar = menuBar();
     QAction *vrd = common::addCommand(bar, "vrd", QStringLiteral("Tavlen(&F)"));
     QAction *NANGOU = common::addCommand(bar, "NANGOU", QStringLiteral("解説(&N)"));
@@ -70,8 +87,10 @@ VRDMAIN::VRDMAIN(Program &program, QWidget *parent)
     connect(MANYUARU, &QAction::triggered, this, &VRDMAIN::toggleManual);
     connect(OWARI, &QAction::triggered, this, &QWidget::close);
     m_program.glossary.addCloseCommand(NANGOU, [this] { return !m_commentary.isNull(); });
+}
 
-    // Start-up.
+void VRDMAIN::startUp()
+{
     m_program.module.load_song_table();
     if (!m_program.module.load_commentary(m_program.folder.filePath(QStringLiteral("tavlen.lmo")))) {
         // Ending without a word would look like a crash.
@@ -80,13 +99,6 @@ VRDMAIN::VRDMAIN(Program &program, QWidget *parent)
         common::ui().endProgram();
         return;
     }
-    common::placeOnScreen(Picture1, [](QSize screen) {
-        return QRect((screen.width() - 6015) / 2, (screen.height() - 4575) / 2, 6015, 4575);
-    });
-    common::placeOnScreen(Label1, [](QSize screen) {
-        return QRect((screen.width() - 6255) / 2, (screen.height() - 4575) / 2 + 4575 + 200, 6255, 255);
-    });
-    List2->hide();
     m_started = true;
 }
 

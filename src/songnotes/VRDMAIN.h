@@ -36,6 +36,11 @@ public:
     bool showPlace(const common::Place &place);
 
 private:
+    void createControls();
+    void createMenus(); // and what each command does
+    // The song and its commentary; a commentary that cannot be read ends the
+    // program.
+    void startUp();
     void toggleManual();
 
     Program &m_program;

@@ -34,6 +34,13 @@ VRDPAGE::VRDPAGE(Program &program, QWidget *parent)
     : QMainWindow(parent)
     , m_program(program)
 {
+    createControls();
+    createMenus();
+    showPlace(0);
+}
+
+void VRDPAGE::createControls()
+{
     setObjectName(QStringLiteral("VRDPAGE"));
     setWindowTitle(QStringLiteral("Tavlen"));
     setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
@@ -61,7 +68,15 @@ VRDPAGE::VRDPAGE(Program &program, QWidget *parent)
     Text1->setFrameShape(QFrame::NoFrame);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     common::setColors(Text1, Qt::black, QColor(255, 255, 0));
+    Text1->hide();
+    common::placeOnScreen(Picture1, [](QSize screen) { return QRect((screen.width() - 10455) / 2, 360, 10455, 6975); });
+    common::placeOnScreen(Text1, [](QSize screen) {
+        return QRect((screen.width() - 10455) / 2, 360 + 6975, 10455, screen.height() - 6975 - 1700);
+    });
+}
 
+void VRDPAGE::createMenus()
+{
     QMenuBar *bar = menuBar();
     QMenu *choose = bar->addMenu(QStringLiteral("どの段を読みますか(&A)"));
     choose->menuAction()->setObjectName(QStringLiteral("O_PAGE"));
@@ -81,14 +96,6 @@ VRDPAGE::VRDPAGE(Program &program, QWidget *parent)
     connect(common::addCommand(bar, "kaisetsu", QStringLiteral("解説(&K)")), &QAction::triggered, Text1,
             &QWidget::show);
     connect(common::addCommand(bar, "END_P", QStringLiteral("終了(&Q)")), &QAction::triggered, this, &QWidget::close);
-
-    // Load.
-    common::placeOnScreen(Picture1, [](QSize screen) { return QRect((screen.width() - 10455) / 2, 360, 10455, 6975); });
-    common::placeOnScreen(Text1, [](QSize screen) {
-        return QRect((screen.width() - 10455) / 2, 360 + 6975, 10455, screen.height() - 6975 - 1700);
-    });
-    Text1->hide();
-    showPlace(0);
 }
 
 QString VRDPAGE::labelText(int n) const

@@ -32,6 +32,9 @@ public:
     void previous();
 
 private:
+    void createControls();
+    void createMenus(); // the sections in reading order, and what each command does
+
     Program &m_program;
     common::BookPicture *Picture1 = nullptr;            // the printed page of a section
     std::array<common::VerticalLabel *, 24> m_labels{}; // [1..23]: the section's lines set upright, and its caption

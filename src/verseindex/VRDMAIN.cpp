@@ -30,6 +30,13 @@ VRDMAIN::VRDMAIN(Program &program, QWidget *parent)
     : QMainWindow(parent)
     , m_program(program)
 {
+    createControls();
+    createMenus();
+    startUp();
+}
+
+void VRDMAIN::createControls()
+{
     setObjectName(QStringLiteral("VRDMAIN"));
     setWindowTitle(QStringLiteral("Veridan索引"));
     auto *central = new QWidget(this);
@@ -52,7 +59,18 @@ VRDMAIN::VRDMAIN(Program &program, QWidget *parent)
     List2->setObjectName(QStringLiteral("List2"));
     List2->setFont(common::gothicFont(12));
     List2->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 192); color: black;"));
+    List2->hide();
+    common::placeOnScreen(Picture1, [](QSize screen) {
+        return QRect((screen.width() - 7455) / 2, (screen.height() - 5775) / 2, 7455, 5775);
+    });
+    common::placeBy(Label1, [this, Label1] {
+        return QRect(QPoint((Picture1->width() - Label1->width()) / 2, Picture1->height() - Label1->height() - 40),
+                     Label1->size());
+    });
+}
 
+void VRDMAIN::createMenus()
+{
     QMenuBar *bar = menuBar();
     QMenu *vrd = bar->addMenu(QStringLiteral("Veridan(&F)"));
     vrd->menuAction()->setObjectName(QStringLiteral("vrd"));
@@ -75,19 +93,15 @@ VRDMAIN::VRDMAIN(Program &program, QWidget *parent)
     m_program.glossary.addCloseCommand(NANGOU, [this] { return !m_lookup.isNull(); });
     connect(MANYUARU, &QAction::triggered, this, &VRDMAIN::toggleManual);
     connect(OWARI, &QAction::triggered, this, &QWidget::close);
+}
 
-    // Start-up, in this order.
+void VRDMAIN::startUp()
+{
+    // In this order: the numerals the commentary's headings use, the
+    // commentary, the export folder.
     m_program.module.set_kanji_numerals();
     m_program.module.load_kaisetu();
     m_program.module.read_export_folder();
-    common::placeOnScreen(Picture1, [](QSize screen) {
-        return QRect((screen.width() - 7455) / 2, (screen.height() - 5775) / 2, 7455, 5775);
-    });
-    common::placeBy(Label1, [this, Label1] {
-        return QRect(QPoint((Picture1->width() - Label1->width()) / 2, Picture1->height() - Label1->height() - 40),
-                     Label1->size());
-    });
-    List2->hide();
 }
 
 bool VRDMAIN::showPlace(const common::Place &place)

@@ -37,6 +37,9 @@ public:
     bool manualShown() const { return m_manualShown; }
 
 private:
+    void createControls();
+    void createMenus(); // and what each command does
+    void startUp();
     void toggleManual();
     template <class W>
     void showWorkingWindow(QPointer<W> &window, QAction *item);
