@@ -18,6 +18,16 @@ VRDKAMI::VRDKAMI(Program &program, QAction *mainItem, QWidget *parent)
     , m_program(program)
     , m_mainItem(mainItem)
 {
+    createControls();
+    createMenus();
+    // The main window's item is given back when this window goes.
+    if (m_mainItem)
+        m_mainItem->setEnabled(false);
+    m_program.module.set_verse_serial();
+}
+
+void VRDKAMI::createControls()
+{
     setObjectName(QStringLiteral("VRDKAMI"));
     setWindowTitle(QStringLiteral("上下の句"));
     common::setMaximized(this);
@@ -38,7 +48,12 @@ VRDKAMI::VRDKAMI(Program &program, QAction *mainItem, QWidget *parent)
     List1->setSelectionMode(QAbstractItemView::NoSelection);
     common::useUniformRows(List1);
     List1->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    common::placeOnScreen(List1,
+                          [](QSize screen) { return QRect(240, 240, screen.width() - 500, screen.height() - 1700); });
+}
 
+void VRDKAMI::createMenus()
+{
     QMenuBar *bar = menuBar();
     const auto addHalf = [&](const char *name, const QString &caption, Half half) {
         QMenu *menu = bar->addMenu(caption);
@@ -56,14 +71,6 @@ VRDKAMI::VRDKAMI(Program &program, QAction *mainItem, QWidget *parent)
     QAction *end = bar->addAction(QStringLiteral("終了(&Q)"));
     end->setObjectName(QStringLiteral("K_END"));
     connect(end, &QAction::triggered, this, &QWidget::close);
-
-    // Load, in this order.
-    if (m_mainItem)
-        m_mainItem->setEnabled(false);
-    m_start = m_requestedHalf = m_builtHalf = 0;
-    m_program.module.set_verse_serial();
-    common::placeOnScreen(List1,
-                          [](QSize screen) { return QRect(240, 240, screen.width() - 500, screen.height() - 1700); });
 }
 
 VRDKAMI::~VRDKAMI()

@@ -27,6 +27,9 @@ public:
     int builtHalf() const { return m_builtHalf; }
 
 private:
+    void createControls();
+    void createMenus(); // a menu of kana for each half
+
     Program &m_program;
     QPointer<QAction> m_mainItem;
     QListWidget *List1 = nullptr; // every verse in kana order of one half, two lines a verse

@@ -52,6 +52,13 @@ Place labelPlace(int n)
 VRDPAGE::VRDPAGE(Program &program, QAction *mainItem, QWidget *parent)
     : PageViewer(program, mainItem, QStringLiteral("VRDPAGE"), QStringLiteral("Veridan"), true, parent)
 {
+    createControls();
+    createMenus();
+    startUp();
+}
+
+void VRDPAGE::createControls()
+{
     QWidget *central = this->central();
 
     Picture1 = new common::BookPicture(4920, central);
@@ -95,7 +102,14 @@ VRDPAGE::VRDPAGE(Program &program, QAction *mainItem, QWidget *parent)
     Text1->viewport()->setCursor(Qt::ArrowCursor);
     Text1->setToolTip(QStringLiteral("各お歌の番号をクリックすると解説文を表示します"));
     Text1->setStyleSheet(QStringLiteral("background-color: black; color: rgb(255, 255, 192);"));
+    common::placeOnScreen(Picture1, [](QSize screen) { return QRect((screen.width() - 9855) / 2, 360, 9855, 7215); });
+    common::placeOnScreen(Text1, [](QSize screen) {
+        return QRect(500, 360 + 7215, screen.width() - 500, screen.height() - 7215 - 1700);
+    });
+}
 
+void VRDPAGE::createMenus()
+{
     QMenuBar *bar = menuBar();
     const auto add = [&](const char *name, const QString &caption, auto slot) {
         QAction *a = bar->addAction(caption);
@@ -107,12 +121,10 @@ VRDPAGE::VRDPAGE(Program &program, QAction *mainItem, QWidget *parent)
     add("JIGOU", QStringLiteral("次項(&J)"), &VRDPAGE::nextSpread);
     add("ZENKOU", QStringLiteral("前項(&Z)"), &VRDPAGE::previousSpread);
     add("END_P", QStringLiteral("終了(&Q)"), &QWidget::close);
+}
 
-    // Load, in this order.
-    common::placeOnScreen(Picture1, [](QSize screen) { return QRect((screen.width() - 9855) / 2, 360, 9855, 7215); });
-    common::placeOnScreen(Text1, [](QSize screen) {
-        return QRect(500, 360 + 7215, screen.width() - 500, screen.height() - 7215 - 1700);
-    });
+void VRDPAGE::startUp()
+{
     m_program.module.set_kanji_numerals();
     m_selectedBan = 0;
     m_currentPage = 2;

@@ -29,6 +29,11 @@ public:
     void showCommentary(int slot);
 
 private:
+    void createControls();
+    void createMenus();
+    // The first spread, shown.
+    void startUp();
+
     common::BookPicture *Picture1 = nullptr; // the printed spread: pages, verses and their numbers
     std::array<QWidget *, 33> m_labels{};    // [1..32]: the spread's verse halves, numbers and headers
     QPlainTextEdit *Text1 = nullptr;         // the commentary of the verse clicked

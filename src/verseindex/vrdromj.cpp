@@ -48,6 +48,13 @@ vrdromj::vrdromj(Program &program, QAction *mainItem, QWidget *parent)
     : PageViewer(program, mainItem, QStringLiteral("vrdromj"), QStringLiteral("Veridan Romanized Edition"), false,
                  parent)
 {
+    createControls();
+    createMenus();
+    startUp();
+}
+
+void vrdromj::createControls()
+{
     QWidget *central = this->central();
 
     Picture3 = new common::BookPicture(6120, central);
@@ -72,7 +79,13 @@ vrdromj::vrdromj(Program &program, QAction *mainItem, QWidget *parent)
         common::setGeometryTwips(label, place.left, place.top, place.width, 255);
         m_labels[size_t(n)] = label;
     }
+    common::placeOnScreen(Picture3, [](QSize screen) {
+        return QRect((screen.width() - 12855) / 2, (screen.height() - 7575) / 2, 12855, 7575);
+    });
+}
 
+void vrdromj::createMenus()
+{
     QMenuBar *bar = menuBar();
     const auto add = [&](const char *name, const QString &caption, auto slot) {
         QAction *a = bar->addAction(caption);
@@ -84,10 +97,10 @@ vrdromj::vrdromj(Program &program, QAction *mainItem, QWidget *parent)
     add("R_ZEN", QStringLiteral("前項(&Z)"), &vrdromj::previousSpread);
     add("R_JIKOU", QStringLiteral("次項(&J)"), &vrdromj::nextSpread);
     add("R_END", QStringLiteral("終了(&Q)"), &QWidget::close);
+}
 
-    common::placeOnScreen(Picture3, [](QSize screen) {
-        return QRect((screen.width() - 12855) / 2, (screen.height() - 7575) / 2, 12855, 7575);
-    });
+void vrdromj::startUp()
+{
     m_program.module.set_roman_numerals();
     m_currentPage = 2;
     page_hyoji();

@@ -29,6 +29,11 @@ public:
     void page_hyoji() override;
 
 private:
+    void createControls();
+    void createMenus();
+    // The first spread, shown.
+    void startUp();
+
     common::BookPicture *Picture3 = nullptr; // the romanized spread
     std::array<QLabel *, 33> m_labels{};     // [1..32]: the spread's verse halves, numbers and headers
 };
