@@ -62,6 +62,13 @@ BookWindow::Look biographyLook()
 KORVANMAIN::KORVANMAIN(const common::DataFolder &folder, QWidget *parent)
     : BookWindow(folder, biographyLook(), parent)
 {
+    createAnecdoteList();
+    createMenus();
+    startUp();
+}
+
+void KORVANMAIN::createAnecdoteList()
+{
     List1 = new QListWidget(m_central);
     List1->setAccessibleName(QStringLiteral("該当一覧"));
     List1->setObjectName(QStringLiteral("List1"));
@@ -76,7 +83,10 @@ KORVANMAIN::KORVANMAIN(const common::DataFolder &folder, QWidget *parent)
         this, List1, RichTextBox1, Image2, Picture2,
         {glossary::PaneSplitter::Reference::Window, 1100, [](int h) { return (h - 700) / 2; }}, this);
     common::onRowChosen(List1, [this](int row) { showAnecdote(row); });
+}
 
+void KORVANMAIN::createMenus()
+{
     QMenuBar *bar = menuBar();
     connect(common::addCommand(bar, "brelinserch", QStringLiteral("Brelin検索(&G)")), &QAction::triggered, this,
             [this] { searchView(Mode::Biography); });
@@ -106,7 +116,10 @@ KORVANMAIN::KORVANMAIN(const common::DataFolder &folder, QWidget *parent)
     connect(MANYUAL, &QAction::triggered, this, &KORVANMAIN::manualView);
     connect(common::addCommand(bar, "OWARI", QStringLiteral("終了(&Q)")), &QAction::triggered, this,
             [] { common::ui().endProgram(); });
+}
 
+void KORVANMAIN::startUp()
+{
     if (const auto problem = prepareFiles()) {
         refuseStart(*problem);
         return;

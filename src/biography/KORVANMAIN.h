@@ -31,6 +31,10 @@ protected:
 
 private:
     enum class Mode { Biography = 0, Anecdotes = 1 };
+    void createAnecdoteList();
+    void createMenus(); // and what each command does
+    // The book files made or checked, then the title view; a refusal ends the program.
+    void startUp();
     // What stopped the start, when something did.
     std::optional<QString> prepareFiles();
     void searchView(Mode mode);

@@ -33,6 +33,13 @@ BookWindow::BookWindow(common::DataFolder folder, const Look &look, QWidget *par
     , m_look(look)
     , m_glossary(m_folder, look.glossary)
 {
+    createControls();
+    createBookPane();
+}
+
+void BookWindow::createControls()
+{
+    const Look &look = m_look;
     setObjectName(QStringLiteral("KORVANMAIN"));
     setWindowTitle(look.caption);
     setFont(common::gothicFont(12));
@@ -91,14 +98,18 @@ BookWindow::BookWindow(common::DataFolder folder, const Look &look, QWidget *par
 
     common::setOuterGeometryTwips(this, look.position.x(), look.position.y(), look.outerSize.width(),
                                   look.outerSize.height());
+    // A label lies under the boxes and lists, as on the original platform.
+    Label1->lower();
+}
+
+void BookWindow::createBookPane()
+{
     m_bookSplitter = new glossary::PaneSplitter(
         this, List3, RichTextBox1, Image1, Picture2,
         {glossary::PaneSplitter::Reference::Window, 1100, [](int h) { return (h - 700) / 2; }}, this);
-    m_book = new BookPane(List3, RichTextBox1, Command1, *look.chapters, m_folder.filePath(look.lmoFile), this);
+    m_book = new BookPane(List3, RichTextBox1, Command1, *m_look.chapters, m_folder.filePath(m_look.lmoFile), this);
     common::onRowChosen(List3, [this](int row) { showBookHit(row); });
     connect(Command1, &QPushButton::clicked, m_book, &BookPane::nextOccurrence);
-    // A label lies under the boxes and lists, as on the original platform.
-    Label1->lower();
 }
 
 void BookWindow::showBookHit(int row)

@@ -62,6 +62,11 @@ public:
     glossary::GlossaryHost &glossaryHost() { return m_glossary; }
     glossary::PaneSplitter *bookSplitter() const { return m_bookSplitter; }
 
+private:
+    void createControls();
+    // The book's hit list and text, the splitter between them, the next-hit button.
+    void createBookPane();
+
 protected:
     // The start-up's refusal: the message, then the end of the program.
     // `problem` names the file that stopped the start.

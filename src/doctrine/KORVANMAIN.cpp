@@ -56,11 +56,21 @@ biography::BookWindow::Look doctrineLook()
 KORVANMAIN::KORVANMAIN(const common::DataFolder &folder, QWidget *parent)
     : BookWindow(folder, doctrineLook(), parent)
 {
+    lookOfTheBoxes();
+    createMenus();
+    startUp();
+}
+
+void KORVANMAIN::lookOfTheBoxes()
+{
     common::setColors(Label2, QColor(0xFF, 0xFF, 0x80));
     Label2->setFrameShape(QFrame::Box); // the biography's has none
     common::setGeometryTwips(Label2, 2880, 120, 3240, 360);
     common::setGeometryTwips(Text1, 360, 120, 2295, 360);
+}
 
+void KORVANMAIN::createMenus()
+{
     QMenuBar *bar = menuBar();
     connect(common::addCommand(bar, "brelinserch", QStringLiteral("教典検索(&G)")), &QAction::triggered, this,
             &KORVANMAIN::searchView);
@@ -79,8 +89,10 @@ KORVANMAIN::KORVANMAIN(const common::DataFolder &folder, QWidget *parent)
     connect(MANYUAL, &QAction::triggered, this, &KORVANMAIN::manualView);
     connect(common::addCommand(bar, "OWARI", QStringLiteral("終了(&Q)")), &QAction::triggered, this,
             [] { common::ui().endProgram(); });
+}
 
-    // Start-up.
+void KORVANMAIN::startUp()
+{
     const biography::GeneratedText book = biography::inDataFolder(m_folder, biography::kDoctrineFiles);
     const biography::Preparation prepared = biography::prepareGeneratedText(book);
     if (!biography::writeOrKeepPrepared(book, prepared)) {

@@ -21,6 +21,11 @@ protected:
     void bookHitShown() override;
 
 private:
+    // Where the doctrine program's search box and term label differ from the biography's.
+    void lookOfTheBoxes();
+    void createMenus(); // and what each command does
+    // The book's text made or checked, then the title view; a refusal ends the program.
+    void startUp();
     void searchView();
     void chapterList();
     // Shows the hits of the doctrine book in List3.

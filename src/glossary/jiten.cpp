@@ -30,6 +30,14 @@ jiten::jiten(const common::DataFolder &folder, const JitenConfig &config, Glossa
              const QString &glossaryTerm, QWidget *parent)
     : QMainWindow(parent)
 {
+    createControls(config);
+    createMenus();
+    createView(folder, config, state);
+    load(folder, glossaryTerm);
+}
+
+void jiten::createControls(const JitenConfig &config)
+{
     setObjectName(QStringLiteral("jiten"));
     setWindowTitle(QStringLiteral("用語"));
     setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
@@ -58,14 +66,25 @@ jiten::jiten(const common::DataFolder &folder, const JitenConfig &config, Glossa
     Image2 = panes.Image2;
     Picture2 = panes.Picture2;
     Image1 = panes.Image1;
+}
 
+void jiten::createMenus()
+{
     auto *menu = menuBar();
     QAction *serch = common::addCommand(menu, "serch", QStringLiteral("検索(&S)"));
     QAction *yogo1 = common::addCommand(menu, "yogo1", QStringLiteral("用語一覧(&Y)"));
     QAction *jinmei = common::addCommand(menu, "jinmei", QStringLiteral("人名一覧(&J)"));
     return1 = common::addCommand(menu, "return1", QStringLiteral("←戻る(&R)"));
     QAction *owari = common::addCommand(menu, "owari", QStringLiteral("閉じる(&Q)"));
+    connect(serch, &QAction::triggered, this, &jiten::clearCommand);
+    connect(yogo1, &QAction::triggered, this, [this] { categoryCommand(1); });
+    connect(jinmei, &QAction::triggered, this, [this] { categoryCommand(3); });
+    connect(return1, &QAction::triggered, this, [this] { m_view->handOver(m_view->state().previousTerm); });
+    connect(owari, &QAction::triggered, this, &jiten::closeCommand);
+}
 
+void jiten::createView(const common::DataFolder &folder, const JitenConfig &config, GlossaryState &state)
+{
     common::setOuterGeometryTwips(this, kWindowLeftTwips, kWindowTopTwips, config.outerSize.width(),
                                   config.outerSize.height());
 
@@ -81,13 +100,6 @@ jiten::jiten(const common::DataFolder &folder, const JitenConfig &config, Glossa
             Text3->setFocus();
     });
     common::onRowChosen(List2, [this](int row) { m_view->selectRelated(row); });
-    connect(serch, &QAction::triggered, this, &jiten::clearCommand);
-    connect(yogo1, &QAction::triggered, this, [this] { categoryCommand(1); });
-    connect(jinmei, &QAction::triggered, this, [this] { categoryCommand(3); });
-    connect(return1, &QAction::triggered, this, [this] { m_view->handOver(m_view->state().previousTerm); });
-    connect(owari, &QAction::triggered, this, &jiten::closeCommand);
-
-    load(folder, glossaryTerm);
 }
 
 jiten::~jiten() = default;

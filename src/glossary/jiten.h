@@ -57,6 +57,10 @@ Q_SIGNALS:
     void closeCommandChosen();
 
 private:
+    void createControls(const JitenConfig &config);
+    void createMenus(); // and what each command does
+    // The window's size, the pane splitter and the glossary view over the panes.
+    void createView(const common::DataFolder &folder, const JitenConfig &config, GlossaryState &state);
     void load(const common::DataFolder &folder, const QString &glossaryTerm);
     void typedSearch();
     void clearCommand();
