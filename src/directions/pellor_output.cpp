@@ -1,3 +1,5 @@
+// What leaves the directions window: a set registered as a file, the clipboard,
+// export files, the one-page file and the editor that opens it.
 #include "directions/pellor_main.h"
 
 #include "directions/pellortexts.h"
