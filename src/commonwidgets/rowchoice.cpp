@@ -39,6 +39,11 @@ public:
     {
     }
 
+    // `row` was chosen (by a click, by the program, from the keyboard): its
+    // text is shown, so the first ↓ after the focus comes back walks on
+    // from it rather than choosing it again.
+    void markChosen(int row) { m_chosenRow = m_list->model()->index(row, 0); }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
@@ -57,11 +62,14 @@ protected:
         const int key = static_cast<QKeyEvent *>(event)->key();
         const bool chooses = key == Qt::Key_Down || key == Qt::Key_Space || key == Qt::Key_Return
             || key == Qt::Key_Enter || key == Qt::Key_Home;
+        const bool shownUnchosen = !m_chosenRow.isValid() || m_chosenRow != m_list->currentIndex();
         if (rowCount(m_list) > 0 && chooses
-            && (m_fresh || key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            && ((m_fresh && shownUnchosen) || key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
             // The first key after the focus came chooses the row that is
-            // shown as current (Qt made the first row current silently);
-            // Space and Enter choose the current row again.
+            // shown as current when nothing chose it (Qt made the first row
+            // current silently); Space and Enter choose the current row again.
+            // A window coming back to the front gives its list the focus anew:
+            // a row chosen before is not chosen again, ↓ walks on from it.
             const int row = key == Qt::Key_Home || currentRow(m_list) < 0 ? 0 : currentRow(m_list);
             setCurrentRow(m_list, row);
             choose(row);
@@ -84,6 +92,7 @@ private:
     void choose(int row)
     {
         m_fresh = false;
+        markChosen(row);
         const QPointer<QAbstractItemView> list = m_list;
         m_chosen(row);
         if (list && list->isVisible() && !list->hasFocus()) {
@@ -103,9 +112,11 @@ private:
             const QModelIndex released = m_list->indexAt(static_cast<QMouseEvent *>(event)->position().toPoint());
             if (released.isValid() && m_pressed.isValid() && released.row() != m_pressed.row()) {
                 const int row = released.row();
-                QTimer::singleShot(0, m_list, [list = QPointer<QAbstractItemView>(m_list), chosen = m_chosen, row] {
-                    if (list && row < rowCount(list))
-                        chosen(row);
+                QTimer::singleShot(0, this, [this, row] {
+                    if (row < rowCount(m_list)) {
+                        markChosen(row);
+                        m_chosen(row);
+                    }
                 });
             }
             m_pressed = QPersistentModelIndex();
@@ -117,6 +128,7 @@ private:
     QObject *m_viewport; // compared only
     std::function<void(int)> m_chosen;
     QPersistentModelIndex m_pressed;
+    QPersistentModelIndex m_chosenRow; // the row whose text is shown; none after a refill
     bool m_delivering = false;
     bool m_fresh = false; // the focus came and no row was chosen since
 };
@@ -125,11 +137,13 @@ private:
 
 void onRowChosen(QAbstractItemView *list, std::function<void(int)> chosen)
 {
-    QObject::connect(list, &QAbstractItemView::clicked, list, [chosen](const QModelIndex &index) {
-        if (index.isValid())
-            chosen(index.row());
-    });
     auto *choice = new KeyboardChoice(list, chosen);
+    QObject::connect(list, &QAbstractItemView::clicked, choice, [choice, chosen](const QModelIndex &index) {
+        if (index.isValid()) {
+            choice->markChosen(index.row());
+            chosen(index.row());
+        }
+    });
     list->installEventFilter(choice);
     list->viewport()->installEventFilter(choice);
 }
@@ -140,6 +154,10 @@ bool showRow(QAbstractItemView *list, int row, const std::function<void(int)> &s
         return false;
     setCurrentRow(list, row);
     list->scrollTo(list->currentIndex(), QAbstractItemView::PositionAtCenter);
+    for (QObject *child : list->children()) {
+        if (auto *choice = dynamic_cast<KeyboardChoice *>(child))
+            choice->markChosen(row);
+    }
     show(row);
     list->setFocus();
     return true;

@@ -11,9 +11,11 @@ namespace common {
 // Home/End, a typed letter), as a list's click event does on the platform the
 // programs come from. Changes made by the program itself (filling, clearing,
 // focus) choose nothing. From the keyboard: the first ↓, Space, Enter or
-// Home after the focus came chooses the row shown as current, Space and
-// Enter choose the current row again, and the focus stays in the list. A
-// mouse drag chooses the row it ends on.
+// Home after the focus came chooses the row shown as current unless that row
+// was chosen already (by a click, a key or showRow(): ↓ then walks on from
+// it, also when the window comes back to the front), Space and Enter choose
+// the current row again, and the focus stays in the list. A mouse drag
+// chooses the row it ends on.
 void onRowChosen(QAbstractItemView *list, std::function<void(int)> chosen);
 
 // Shows `row` of `list` as the program's own choice: the current row, in the

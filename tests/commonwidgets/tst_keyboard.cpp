@@ -29,6 +29,8 @@ private Q_SLOTS:
     void focusedTextAfterTheMenu();
     void listsWalkByKeyboard_data();
     void listsWalkByKeyboard();
+    void listsWalkOnFromAChosenRow_data();
+    void listsWalkOnFromAChosenRow();
     void dragChoosesTheRowItEndsOn();
 };
 
@@ -179,6 +181,51 @@ void tst_Keyboard::listsWalkByKeyboard_data()
     QTest::newRow("↑ after ↓") << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Up} << QList<int>{0, 1, 0};
     QTest::newRow("Enter again") << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Return} << QList<int>{0, 1, 1};
     QTest::newRow("End") << QList<int>{Qt::Key_End} << QList<int>{4};
+}
+
+void tst_Keyboard::listsWalkOnFromAChosenRow_data()
+{
+    QTest::addColumn<QString>("how"); // how row 2 was chosen before the focus left
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QList<int>>("chosen");
+    for (const char *how : {"by the program", "by a click", "from the keyboard"}) {
+        QTest::addRow("%s, ↓ walks on", how) << how << int(Qt::Key_Down) << QList<int>{2, 3};
+        QTest::addRow("%s, Enter chooses it again", how) << how << int(Qt::Key_Return) << QList<int>{2, 2};
+        QTest::addRow("%s, ↑ walks back", how) << how << int(Qt::Key_Up) << QList<int>{2, 1};
+    }
+}
+
+// A row chosen and shown stays chosen while the focus is away: when the
+// window comes back to the front (its list gets the focus anew), or Tab
+// comes back into the list, the keyboard walks on from it.
+void tst_Keyboard::listsWalkOnFromAChosenRow()
+{
+    QFETCH(QString, how);
+    QFETCH(int, key);
+    QFETCH(QList<int>, chosen);
+    ListWindow w;
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    const auto show = [&w](int row) {
+        w.chosen << row;
+        w.text->setPlainText(w.list->item(row)->text());
+    };
+    if (how == "by the program") {
+        QVERIFY(common::showRow(w.list, 2, show));
+    } else if (how == "by a click") {
+        QTest::mouseClick(w.list->viewport(), Qt::LeftButton, {}, w.list->visualItemRect(w.list->item(2)).center());
+    } else {
+        w.list->setFocus();
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(w.list, Qt::Key_Down);
+        w.chosen = {2};
+    }
+    QCOMPARE(w.chosen, QList<int>{2});
+    w.text->setFocus();
+    w.list->setFocus(Qt::ActiveWindowFocusReason);
+    QTest::keyClick(w.list, Qt::Key(key));
+    QCOMPARE(w.chosen, chosen);
+    QCOMPARE(w.list->currentRow(), chosen.last());
+    QCOMPARE(w.text->toPlainText(), w.list->item(chosen.last())->text());
 }
 
 void tst_Keyboard::listsWalkByKeyboard()
