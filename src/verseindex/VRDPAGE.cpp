@@ -110,17 +110,11 @@ void VRDPAGE::createControls()
 
 void VRDPAGE::createMenus()
 {
-    QMenuBar *bar = menuBar();
-    const auto add = [&](const char *name, const QString &caption, auto slot) {
-        QAction *a = bar->addAction(caption);
-        a->setObjectName(QString::fromLatin1(name));
-        connect(a, &QAction::triggered, this, slot);
-    };
-    add("O_PAGE", QStringLiteral("ページ(&A)"), &VRDPAGE::askPage);
-    add("NANGOU", QStringLiteral("何号何番(&G)"), &VRDPAGE::askPartAndVerse);
-    add("JIGOU", QStringLiteral("次項(&J)"), &VRDPAGE::nextSpread);
-    add("ZENKOU", QStringLiteral("前項(&Z)"), &VRDPAGE::previousSpread);
-    add("END_P", QStringLiteral("終了(&Q)"), &QWidget::close);
+    addViewerCommand("O_PAGE", QStringLiteral("ページ(&A)"), &VRDPAGE::askPage);
+    addViewerCommand("NANGOU", QStringLiteral("何号何番(&G)"), &VRDPAGE::askPartAndVerse);
+    addViewerCommand("JIGOU", QStringLiteral("次項(&J)"), &VRDPAGE::nextSpread);
+    addViewerCommand("ZENKOU", QStringLiteral("前項(&Z)"), &VRDPAGE::previousSpread);
+    addViewerCommand("END_P", QStringLiteral("終了(&Q)"), &QWidget::close);
 }
 
 void VRDPAGE::startUp()

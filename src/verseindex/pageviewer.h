@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QAction>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QPointer>
 
 class QAction;
@@ -34,6 +36,14 @@ protected:
                QWidget *parent);
 
     QWidget *central() const { return m_central; }
+    // A command of the menu bar, by name, running `slot` of this viewer.
+    template <class Slot>
+    void addViewerCommand(const char *name, const QString &caption, Slot slot)
+    {
+        QAction *command = menuBar()->addAction(caption);
+        command->setObjectName(QString::fromLatin1(name));
+        connect(command, &QAction::triggered, this, slot);
+    }
 
     Program &m_program;
     int m_currentPage = 2;

@@ -86,17 +86,11 @@ void vrdromj::createControls()
 
 void vrdromj::createMenus()
 {
-    QMenuBar *bar = menuBar();
-    const auto add = [&](const char *name, const QString &caption, auto slot) {
-        QAction *a = bar->addAction(caption);
-        a->setObjectName(QString::fromLatin1(name));
-        connect(a, &QAction::triggered, this, slot);
-    };
-    add("R_PAGE", QStringLiteral("何ページ(&A)"), &vrdromj::askPage);
-    add("R_NANGOU", QStringLiteral("何号何番（&N）"), &vrdromj::askPartAndVerse);
-    add("R_ZEN", QStringLiteral("前項(&Z)"), &vrdromj::previousSpread);
-    add("R_JIKOU", QStringLiteral("次項(&J)"), &vrdromj::nextSpread);
-    add("R_END", QStringLiteral("終了(&Q)"), &QWidget::close);
+    addViewerCommand("R_PAGE", QStringLiteral("何ページ(&A)"), &vrdromj::askPage);
+    addViewerCommand("R_NANGOU", QStringLiteral("何号何番（&N）"), &vrdromj::askPartAndVerse);
+    addViewerCommand("R_ZEN", QStringLiteral("前項(&Z)"), &vrdromj::previousSpread);
+    addViewerCommand("R_JIKOU", QStringLiteral("次項(&J)"), &vrdromj::nextSpread);
+    addViewerCommand("R_END", QStringLiteral("終了(&Q)"), &QWidget::close);
 }
 
 void vrdromj::startUp()
