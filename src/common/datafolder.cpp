@@ -24,8 +24,7 @@ DataFolder::DataFolder(const QString &path)
 
 DataFolder DataFolder::inMemory(RecordSource source)
 {
-    DataFolder folder{QString()};
-    folder.m_path.clear();
+    DataFolder folder;
     folder.m_source = std::move(source);
     return folder;
 }
@@ -40,11 +39,6 @@ DataFolder DataFolder::readingOnly() const
 QString DataFolder::filePath(const QString &name) const
 {
     return m_source ? QString() : dataFilePath(name, dir());
-}
-
-bool DataFolder::holdsFile(const QString &name) const
-{
-    return m_source ? false : QFileInfo(filePath(name)).isFile();
 }
 
 std::unique_ptr<RecordFile> DataFolder::openRecords(const QString &name, int recordLength) const

@@ -31,18 +31,18 @@ public:
     // The same folder for a process that only reads: a missing record file
     // reads as empty instead of being made.
     DataFolder readingOnly() const;
-    bool makesMissingFiles() const { return m_makeMissing; }
 
     QString path() const { return m_path; } // absolute; empty in memory
     QDir dir() const { return QDir(m_path); }
     // Where `name` is in the folder; empty for a folder in memory.
     QString filePath(const QString &name) const;
-    bool holdsFile(const QString &name) const;
     // A record file of the folder, open for reading: a missing file is made
     // empty (unless reading only), and every read of it gives blanks.
     std::unique_ptr<RecordFile> openRecords(const QString &name, int recordLength) const;
 
 private:
+    DataFolder() = default;
+
     QString m_path;
     RecordSource m_source;
     bool m_makeMissing = true;

@@ -144,26 +144,11 @@ verseindex::Rendering renderingOf(Source source)
     }
 }
 
-const QString &fileOf(verseindex::Rendering r)
-{
-    switch (r) {
-    case verseindex::Rendering::Kanji:
-        return verseindex::kKanjiFile;
-    case verseindex::Rendering::Romaji:
-        return verseindex::kRomajiFile;
-    case verseindex::Rendering::English:
-        return verseindex::kEnglishFile;
-    case verseindex::Rendering::Kana:
-        break;
-    }
-    return verseindex::kKanaFile;
-}
-
 SourceResult searchVerses(const common::DataFolder &folder, Source source, const QString &term,
                           const std::atomic<bool> *cancel)
 {
     const verseindex::Rendering rendering = renderingOf(source);
-    for (const QString &file : {verseindex::kKanaFile, fileOf(rendering)}) {
+    for (const QString &file : {verseindex::kKanaFile, verseindex::recordFileOf(rendering)}) {
         if (!QFileInfo::exists(folder.filePath(file)))
             return missing(source, file);
     }

@@ -73,6 +73,11 @@ QString kanjiReference(const VRDBK1 &m, const Verse &v)
 
 } // namespace
 
+const QString &recordFileOf(Rendering rendering)
+{
+    return *layoutOf(rendering).file;
+}
+
 QString searchTermFor(Rendering rendering, const QString &typed)
 {
     return isUpperCased(rendering) ? typed.toUpper() : typed;

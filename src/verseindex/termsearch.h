@@ -20,6 +20,8 @@ std::vector<int> termSearch(const common::DataFolder &folder, Rendering renderin
 // (a special file, no permission, larger than a record file may be; missing
 // too when files are not created): a search would find nothing in it.
 std::optional<QString> unreadableFileFor(const common::DataFolder &folder, Rendering rendering);
+// The record file of `rendering` (VRDBK.vdx for kana, and so on).
+const QString &recordFileOf(Rendering rendering);
 // The term as it is searched and kept: upper-cased for romaji and English.
 QString searchTermFor(Rendering rendering, const QString &typed);
 

@@ -161,7 +161,7 @@ void tst_Writes::runCommand(const QString &row, bool full)
             disk.emplace();
         w.confirm();
     } else if (row == "initial settings") {
-        settings::initial::FILEDIR w(common::dataFilePath("DIR.PEL", folder().dir()), nullptr);
+        settings::initial::FILEDIR w(folder().filePath("DIR.PEL"), nullptr);
         std::optional<FullDisk> disk;
         if (full)
             disk.emplace();
@@ -461,7 +461,7 @@ void tst_Writes::fileNamesFoundWhateverTheirCase()
     QVERIFY(m_ui->messages.isEmpty());
     QVERIFY(child<QPlainTextEdit>(&w, "RichTextBox1")->toPlainText().contains(QStringLiteral("本文の行")));
     {
-        settings::initial::FILEDIR settingsWindow(common::dataFilePath("DIR.PEL", folder().dir()), nullptr);
+        settings::initial::FILEDIR settingsWindow(folder().filePath("DIR.PEL"), nullptr);
         settingsWindow.save();
     }
     QVERIFY(QFile::exists(at("dir.pel")));
